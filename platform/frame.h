@@ -1,0 +1,24 @@
+// One scanned-out frame: the colour numbers the adapter sends to the DAC, and the DAC.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pc {
+
+struct Frame {
+    int width = 320;   // 320x200 in the graphics modes, 720x400 in text mode
+    int height = 200;
+    std::vector<std::uint8_t> pixels;      // width * height colour numbers, row-major
+    std::array<std::uint8_t, 768> dac{};   // 6-bit levels, R G B per colour
+};
+
+// 6-bit DAC level to 8-bit: the level's six bits followed by its top two bits,
+// so 0 -> 0 and 63 -> 255.
+inline std::uint8_t dac_to_8bit(std::uint8_t level) {
+    level &= 63;
+    return std::uint8_t((level << 2) | (level >> 4));
+}
+
+}  // namespace pc
