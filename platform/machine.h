@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/keycodes.h"
 #include "platform/vga.h"
@@ -23,6 +24,7 @@ struct Settings {
     bool paced = true;           // window: keep the emulated clock in step with the wall clock
     long pinned_time = -1;       // seconds since midnight, or -1 for the host clock
     long fail_alloc = 0;         // fail the Nth far allocation (from 1); 0 never
+    bool record_ports = false;   // keep a log of port writes (tests)
 
     static Settings from_environment();
 };
@@ -48,6 +50,15 @@ void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 namespace testing {
 // A fresh headless PC with these settings, for in-process tests.
 void reset(const Settings& settings = Settings{});
+
+struct PortWrite {
+    std::uint16_t port;
+    std::uint8_t value;
+    friend bool operator==(const PortWrite&, const PortWrite&) = default;
+};
+// Every port write since the last reset, in order.
+const std::vector<PortWrite>& port_writes();
+void clear_port_writes();
 }  // namespace testing
 
 }  // namespace pc

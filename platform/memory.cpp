@@ -1,0 +1,238 @@
+#include "platform/memory.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/machine_impl.h"
+
+namespace pc {
+
+namespace detail {
+std::uint8_t* block_table[65536];
+}  // namespace detail
+
+namespace {
+
+enum class SegmentState : std::uint8_t { unknown, live, freed };
+
+struct Memory {
+    std::vector<std::unique_ptr<std::uint8_t[]>> storage;
+    SegmentState state[65536] = {};
+    std::map<Segment, std::uint32_t> heap;  // the ledger: segment -> size
+    Segment next = 0x1000;
+    long allocations = 0;
+};
+
+std::unique_ptr<Memory> g_memory;
+
+Memory& memory() {
+    if (!g_memory) g_memory = std::make_unique<Memory>();
+    return *g_memory;
+}
+
+constexpr std::uint16_t kSegmentStep = 0x0400;
+
+bool is_video(Segment seg) { return seg == kVideoSegment; }
+
+// A fresh segment, never one handed out before while others remain.
+std::optional<Segment> take_segment() {
+    Memory& m = memory();
+    for (int tries = 0; tries < 65536 / kSegmentStep; ++tries) {
+        Segment s = m.next;
+        m.next = Segment(m.next + kSegmentStep);
+        if (m.next == 0) m.next = kSegmentStep;
+        if (s == 0 || (s >= 0xA000 && s < 0xC000)) continue;
+        if (m.state[s] == SegmentState::unknown) return s;
+    }
+    for (int s = kSegmentStep; s < 65536; s += kSegmentStep)  // reuse freed ones last
+        if (m.state[s] == SegmentState::freed && !(s >= 0xA000 && s < 0xC000)) return Segment(s);
+    return std::nullopt;
+}
+
+Segment make_block() {
+    Memory& m = memory();
+    std::optional<Segment> seg = take_segment();
+    if (!seg) return 0;
+    m.storage.push_back(std::make_unique<std::uint8_t[]>(65536));  // zero-filled
+    detail::block_table[*seg] = m.storage.back().get();
+    m.state[*seg] = SegmentState::live;
+    return *seg;
+}
+
+[[noreturn]] void bad_segment(Segment seg, std::uint16_t off, const char* what) {
+    const char* why = seg == 0 ? "segment 0 (a null far pointer)"
+                      : memory().state[seg] == SegmentState::freed ? "a segment already released"
+                                                                   : "a segment that holds no memory";
+    fault("%s %04X:%04X, %s", what, seg, off, why);
+}
+
+void charge_video(std::uint32_t bytes, bool block) {
+    machine().charge(block ? std::int64_t(bytes) * cost::kVideoBlockByte
+                           : std::int64_t(bytes) * cost::kVideoAccess);
+}
+
+// Where a block of bytes of a segment lives, checked once per block operation.
+std::uint8_t* block_of(Segment seg, const char* what) {
+    std::uint8_t* block = detail::block_table[seg];
+    if (!block && !is_video(seg)) bad_segment(seg, 0, what);
+    return block;
+}
+
+void after_copy_to_video(Segment src, std::uint32_t bytes) {
+    if (bytes < 64000) return;
+    Machine& m = machine();
+    if (m.tracing()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "flip %04X", src);
+        m.trace_line(buf);
+    }
+    if (m.captures("flip")) m.capture("flip");
+}
+
+}  // namespace
+
+namespace detail {
+
+std::uint8_t peek_slow(Segment seg, std::uint16_t off) {
+    if (!is_video(seg)) bad_segment(seg, off, "read from");
+    charge_video(1, false);
+    return vga().cpu_read(off);
+}
+
+void poke_slow(Segment seg, std::uint16_t off, std::uint8_t value) {
+    if (!is_video(seg)) bad_segment(seg, off, "write to");
+    charge_video(1, false);
+    vga().cpu_write(off, value);
+}
+
+void reset_memory() {
+    std::memset(block_table, 0, sizeof block_table);
+    g_memory.reset();
+}
+
+}  // namespace detail
+
+std::uint16_t peekw(Segment seg, std::uint16_t off) {
+    std::uint8_t lo = peek(seg, off);
+    return std::uint16_t(lo | peek(seg, std::uint16_t(off + 1)) << 8);
+}
+
+void pokew(Segment seg, std::uint16_t off, std::uint16_t value) {
+    poke(seg, off, std::uint8_t(value));
+    poke(seg, std::uint16_t(off + 1), std::uint8_t(value >> 8));
+}
+
+void fill(Segment seg, std::uint16_t off, std::uint8_t value, std::uint32_t count) {
+    std::uint8_t* block = block_of(seg, "fill of");
+    if (block) {
+        for (std::uint32_t i = 0; i < count; ++i) block[std::uint16_t(off + i)] = value;
+        return;
+    }
+    charge_video(count, true);
+    Vga& v = vga();
+    for (std::uint32_t i = 0; i < count; ++i) v.cpu_write(std::uint16_t(off + i), value);
+}
+
+void fill_words(Segment seg, std::uint16_t off, std::uint16_t value, std::uint32_t words) {
+    std::uint8_t* block = block_of(seg, "fill of");
+    const std::uint8_t lo = std::uint8_t(value), hi = std::uint8_t(value >> 8);
+    if (block) {
+        for (std::uint32_t i = 0; i < words; ++i) {
+            block[std::uint16_t(off + 2 * i)] = lo;
+            block[std::uint16_t(off + 2 * i + 1)] = hi;
+        }
+        return;
+    }
+    charge_video(2 * words, true);
+    Vga& v = vga();
+    for (std::uint32_t i = 0; i < words; ++i) {
+        v.cpu_write(std::uint16_t(off + 2 * i), lo);
+        v.cpu_write(std::uint16_t(off + 2 * i + 1), hi);
+    }
+}
+
+void copy(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t dst_off,
+          std::uint32_t count) {
+    std::uint8_t* from = block_of(src, "copy from");
+    std::uint8_t* to = block_of(dst, "copy to");
+    if (from && to) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            to[std::uint16_t(dst_off + i)] = from[std::uint16_t(src_off + i)];
+        return;
+    }
+    charge_video(count, true);
+    Vga& v = vga();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint16_t s = std::uint16_t(src_off + i), d = std::uint16_t(dst_off + i);
+        std::uint8_t b = from ? from[s] : v.cpu_read(s);
+        if (to) to[d] = b; else v.cpu_write(d, b);
+    }
+    if (!to) after_copy_to_video(src, count);
+}
+
+void copy_words(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t dst_off,
+                std::uint32_t words) {
+    copy(src, src_off, dst, dst_off, 2 * words);
+}
+
+void read(Segment seg, std::uint16_t off, std::uint8_t* dst, std::uint32_t count) {
+    std::uint8_t* block = block_of(seg, "read from");
+    if (!block) charge_video(count, true);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint16_t o = std::uint16_t(off + i);
+        dst[i] = block ? block[o] : vga().cpu_read(o);
+    }
+}
+
+void write(Segment seg, std::uint16_t off, const std::uint8_t* src, std::uint32_t count) {
+    std::uint8_t* block = block_of(seg, "write to");
+    if (!block) charge_video(count, true);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint16_t o = std::uint16_t(off + i);
+        if (block) block[o] = src[i]; else vga().cpu_write(o, src[i]);
+    }
+}
+
+Segment static_block() {
+    Segment seg = make_block();
+    if (seg == 0) fault("no segment left for a static block");
+    return seg;
+}
+
+FarPtr farcalloc(std::uint32_t size) {
+    Memory& m = memory();
+    Machine& mc = machine();
+    ++m.allocations;
+    const long fail_at = mc.settings().fail_alloc;
+    Segment seg = 0;
+    if (size <= 65536 && !(fail_at > 0 && m.allocations == fail_at)) seg = make_block();
+    char buf[64];
+    if (seg == 0) {
+        std::snprintf(buf, sizeof buf, "alloc-fail %u", size);
+        mc.trace_line(buf);
+        return FarPtr{};
+    }
+    m.heap[seg] = size;
+    std::snprintf(buf, sizeof buf, "alloc %04X %u", seg, size);
+    mc.trace_line(buf);
+    return FarPtr{seg, 0};
+}
+
+void farfree(FarPtr block) {
+    Memory& m = memory();
+    auto it = m.heap.find(block.seg);
+    if (block.off != 0 || it == m.heap.end())
+        fault("release of %04X:%04X, which is not a block of the far heap", block.seg, block.off);
+    m.heap.erase(it);
+    m.state[block.seg] = SegmentState::freed;
+    detail::block_table[block.seg] = nullptr;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "free %04X", block.seg);
+    machine().trace_line(buf);
+}
+
+std::size_t heap_blocks_held() { return g_memory ? g_memory->heap.size() : 0; }
+
+}  // namespace pc

@@ -1,0 +1,136 @@
+#include "platform/vga.h"
+
+#include <algorithm>
+
+namespace pc {
+
+namespace {
+
+struct RegisterSet {
+    std::uint8_t misc;
+    std::array<std::uint8_t, 5> seq;
+    std::array<std::uint8_t, 9> gc;
+    std::array<std::uint8_t, 25> crtc;
+    std::array<std::uint8_t, 21> attr;
+};
+
+// The standard register values of the two BIOS modes.
+constexpr RegisterSet kMode13{
+    0x63,
+    {0x03, 0x01, 0x0F, 0x00, 0x0E},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x05, 0x0F, 0xFF},
+    {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0x41, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x28, 0x40, 0x96, 0xB9, 0xA3, 0xFF},
+    {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
+     0x0E, 0x0F, 0x41, 0x00, 0x0F, 0x00, 0x00}};
+
+constexpr RegisterSet kMode03{
+    0x67,
+    {0x03, 0x00, 0x03, 0x00, 0x02},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x0E, 0x00, 0xFF},
+    {0x5F, 0x4F, 0x50, 0x82, 0x55, 0x81, 0xBF, 0x1F, 0x00, 0x4F, 0x0D, 0x0E, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x28, 0x1F, 0x96, 0xB9, 0xA3, 0xFF},
+    {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D,
+     0x3E, 0x3F, 0x0C, 0x00, 0x0F, 0x08, 0x00}};
+
+}  // namespace
+
+void TextScreen::clear() {
+    cells.fill(TextCell{});
+    cursor_x = cursor_y = 0;
+}
+
+Vga::Vga() { set_mode(0x03); }
+
+void Vga::set_mode(std::uint8_t mode) {
+    const RegisterSet& set = mode == 0x13 ? kMode13 : kMode03;
+    mode_ = mode == 0x13 ? 0x13 : 0x03;
+    misc_ = set.misc;
+    seq_.fill(0);
+    gc_.fill(0);
+    crtc_.fill(0);
+    attr_.fill(0);
+    std::copy(set.seq.begin(), set.seq.end(), seq_.begin());
+    std::copy(set.gc.begin(), set.gc.end(), gc_.begin());
+    std::copy(set.crtc.begin(), set.crtc.end(), crtc_.begin());
+    std::copy(set.attr.begin(), set.attr.end(), attr_.begin());
+    for (auto& p : planes_) p.fill(0);
+    text_.clear();
+    dac_ = mode_ == 0x13 ? default_palette_mode13() : default_palette_text();
+    dac_write_index_ = dac_write_component_ = 0;
+    dac_read_index_ = dac_read_component_ = 0;
+    dac_mask_ = 0xFF;
+    attr_flipflop_data_ = false;
+    latched_start_ = 0;
+}
+
+void Vga::port_write(std::uint16_t port, std::uint8_t value) {
+    switch (port) {
+    case 0x3C0:
+        if (attr_flipflop_data_) attr_[attr_index_ & 31] = value;
+        else attr_index_ = value;
+        attr_flipflop_data_ = !attr_flipflop_data_;
+        break;
+    case 0x3C2: misc_ = value; break;
+    case 0x3C4: seq_index_ = value; break;
+    case 0x3C5: seq_[seq_index_ & 7] = value; break;
+    case 0x3C6: dac_mask_ = value; break;
+    case 0x3C7: dac_read_index_ = value; dac_read_component_ = 0; break;
+    case 0x3C8: dac_write_index_ = value; dac_write_component_ = 0; break;
+    case 0x3C9:
+        dac_[std::size_t(dac_write_index_) * 3 + dac_write_component_] = value & 63;
+        if (++dac_write_component_ == 3) {
+            dac_write_component_ = 0;
+            ++dac_write_index_;
+        }
+        break;
+    case 0x3CE: gc_index_ = value; break;
+    case 0x3CF: gc_[gc_index_ & 15] = value; break;
+    case 0x3D4: crtc_index_ = value; break;
+    case 0x3D5: crtc_[crtc_index_ & 31] = value; break;
+    default: break;  // no device behind it
+    }
+}
+
+std::uint8_t Vga::port_read(std::uint16_t port) {
+    switch (port) {
+    case 0x3C0: return attr_index_;
+    case 0x3C1: return attr_[attr_index_ & 31];
+    case 0x3C4: return seq_index_;
+    case 0x3C5: return seq_[seq_index_ & 7];
+    case 0x3C6: return dac_mask_;
+    case 0x3C7: return 0x03;  // DAC in read mode
+    case 0x3C8: return dac_write_index_;
+    case 0x3C9: {
+        std::uint8_t v = dac_[std::size_t(dac_read_index_) * 3 + dac_read_component_];
+        if (++dac_read_component_ == 3) {
+            dac_read_component_ = 0;
+            ++dac_read_index_;
+        }
+        return v;
+    }
+    case 0x3CC: return misc_;
+    case 0x3CE: return gc_index_;
+    case 0x3CF: return gc_[gc_index_ & 15];
+    case 0x3D4: return crtc_index_;
+    case 0x3D5: return crtc_[crtc_index_ & 31];
+    default: return 0xFF;
+    }
+}
+
+void Vga::cpu_write(std::uint16_t off, std::uint8_t value) {
+    if (seq_[4] & 0x08) {  // chain-4: the low two bits pick the plane
+        planes_[off & 3][off & 0xFFFC] = value;
+        return;
+    }
+    const std::uint8_t mask = seq_[2] & 0x0F;
+    for (int p = 0; p < 4; ++p)
+        if (mask & (1 << p)) planes_[std::size_t(p)][off] = value;
+}
+
+std::uint8_t Vga::cpu_read(std::uint16_t off) const {
+    if (seq_[4] & 0x08) return planes_[off & 3][off & 0xFFFC];
+    return planes_[gc_[4] & 3][off];
+}
+
+}  // namespace pc

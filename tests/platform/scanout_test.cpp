@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "platform/pc.h"
+
+namespace {
+
+void set_mode(std::uint16_t mode) {
+    pc::Regs r;
+    r.ax = mode;
+    pc::int86(0x10, r);
+}
+
+void crtc(std::uint8_t index, std::uint8_t value) { pc::outpw(0x3D4, std::uint16_t(value << 8 | index)); }
+void seq(std::uint8_t index, std::uint8_t value) { pc::outpw(0x3C4, std::uint16_t(value << 8 | index)); }
+
+pc::Frame scan() {
+    pc::Frame f;
+    pc::vga().scan_out(f);
+    return f;
+}
+
+class ScanOut : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pc::testing::reset();
+        set_mode(0x13);
+    }
+};
+
+TEST_F(ScanOut, Mode13ShowsTheLinearScreen) {
+    for (std::uint32_t off = 0; off < 64000; ++off)
+        pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 7 + off / 320));
+    pc::Frame f = scan();
+    ASSERT_EQ(f.width, 320);
+    ASSERT_EQ(f.height, 200);
+    for (std::uint32_t off = 0; off < 64000; ++off)
+        ASSERT_EQ(f.pixels[off], std::uint8_t(off * 7 + off / 320)) << off;
+    EXPECT_EQ(f.dac, pc::vga().dac());
+}
+
+TEST_F(ScanOut, BlockModeShowsUniformFourByFourCells) {
+    seq(0x04, 0x06);
+    seq(0x02, 0x0F);
+    crtc(0x14, 0x00);
+    crtc(0x17, 0xE3);
+    pc::outp(0x3D4, 0x09);
+    crtc(0x09, std::uint8_t((pc::inp(0x3D5) & 0xE0) | 7));
+    for (int b = 0; b < 4000; ++b) pc::poke(pc::kVideoSegment, std::uint16_t(b), std::uint8_t(b * 13 + b / 80));
+    pc::Frame f = scan();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int b = (y / 4) * 80 + x / 4;
+            ASSERT_EQ(f.pixels[std::size_t(y * 320 + x)], std::uint8_t(b * 13 + b / 80)) << x << "," << y;
+        }
+}
+
+TEST_F(ScanOut, UnchainedLayoutShowsTheWindowAtTheLatchedStartAddress) {
+    seq(0x04, 0x06);
+    pc::outp(0x3CE, 0x05); pc::outp(0x3CF, pc::inp(0x3CF) & ~0x10);
+    pc::outp(0x3CE, 0x06); pc::outp(0x3CF, pc::inp(0x3CF) & ~0x02);
+    crtc(0x14, 0x00);
+    crtc(0x17, 0xE3);
+    crtc(0x13, 80);
+    auto pixel = [](int x, int y) { return std::uint8_t(x / 3 + y * 5); };  // virtual 640 wide
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 640; ++x) {
+            seq(0x02, std::uint8_t(1 << (x & 3)));
+            pc::poke(pc::kVideoSegment, std::uint16_t(y * 160 + x / 4), pixel(x, y));
+        }
+    const int sx = 7, sy = 33;
+    crtc(0x0C, std::uint8_t((sy * 160 + sx) >> 8));
+    crtc(0x0D, std::uint8_t((sy * 160 + sx) & 0xFF));
+    EXPECT_EQ(scan().pixels[0], pixel(0, 0));  // not latched before the retrace
+    pc::vga().latch_start_address();
+    pc::Frame f = scan();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            ASSERT_EQ(f.pixels[std::size_t(y * 320 + x)], pixel(x + 4 * sx, y + sy)) << x << "," << y;
+}
+
+TEST_F(ScanOut, TextModeRendersNineBySixteenCellsThroughTheAttributes) {
+    set_mode(0x03);
+    pc::print("\xDB");  // a full block in light grey
+    pc::Frame f = scan();
+    ASSERT_EQ(f.width, 720);
+    ASSERT_EQ(f.height, 400);
+    EXPECT_EQ(f.pixels[5 * 720 + 4], 7);
+    EXPECT_EQ(f.pixels[5 * 720 + 8], 7);   // C0h..DFh repeat the eighth column
+    EXPECT_EQ(f.pixels[5 * 720 + 13], 0);  // the next cell is blank
+    EXPECT_EQ(f.dac[7 * 3], 42);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+# Runs the probe headless with captures and a trace, and checks what it left.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PC_HEADLESS=1 "PC_KEYS=+5f x" PC_CAPTURE=${OUT}
+          PC_CAPTURE_AT=2,key,mode,exit PC_TRACE=${OUT}/trace.txt ${PROBE}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "probe ended with ${status}")
+endif()
+if(NOT out STREQUAL "probe: press a key\nprobe: done\n")
+  message(FATAL_ERROR "unexpected transcript: ${out}")
+endif()
+file(GLOB pngs RELATIVE ${OUT} ${OUT}/*.png)
+list(SORT pngs)
+string(JOIN " " got ${pngs})
+foreach(name 0001-mode-f000000.png 0002-key-f000001.png 0003-frame-f000002.png
+             0004-mode-f000005.png 0005-exit-f000005.png)
+  if(NOT EXISTS ${OUT}/${name})
+    message(FATAL_ERROR "missing capture ${name}; have: ${got}")
+  endif()
+endforeach()
+file(SIZE ${OUT}/0002-key-f000001.dac dac_size)
+if(NOT dac_size EQUAL 768)
+  message(FATAL_ERROR "DAC capture of ${dac_size} bytes")
+endif()
+file(STRINGS ${OUT}/trace.txt trace)
+list(FIND trace "F0 mode 13" mode_line)
+list(FIND trace "F5 exit 0 held 0" exit_line)
+if(mode_line LESS 0 OR exit_line LESS 0)
+  message(FATAL_ERROR "trace lacks the mode set or the exit: ${trace}")
+endif()
