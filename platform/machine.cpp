@@ -12,6 +12,7 @@
 #include "platform/exit.h"
 #include "platform/memory.h"
 #include "platform/png.h"
+#include "platform/random.h"
 
 namespace pc {
 
@@ -342,6 +343,7 @@ void reset(const Settings& settings) {
     s.headless = true;
     s.record_ports = true;
     g_machine = std::make_unique<Machine>(s);
+    srand(1);  // the generator's state belongs to the PC too
 }
 
 const std::vector<PortWrite>& port_writes() { return machine().port_log(); }
