@@ -141,7 +141,7 @@ bool Machine::in_retrace() const {
 }
 
 bool Machine::repeated_poll(PollKind kind, std::int64_t answer) {
-    return same_poll(kind, answer) && last_poll_.repeats >= 1;
+    return same_poll(kind, answer) && last_poll_.repeats >= 2;
 }
 
 bool Machine::same_poll(PollKind kind, std::int64_t answer) const {

@@ -48,7 +48,7 @@ public:
     void advance_to(std::int64_t t);
     bool in_retrace() const;
     std::int64_t next_retrace_start() const { return next_retrace_; }
-    // A poll that got the same answer as the two polls just before, with no operation in
+    // A poll that got the same answer as the three polls just before, with no operation in
     // between, returns true: the caller is in a polling loop and jumps to the next change.
     bool repeated_poll(PollKind kind, std::int64_t answer);
     void note_poll(PollKind kind, std::int64_t answer);
@@ -111,7 +111,8 @@ private:
 }  // namespace pc
 
 namespace pc::detail {
-// Forgets every block and segment (a fresh PC, for tests).
+// Forgets the far heap and clears the static blocks (a fresh PC, for tests); static
+// blocks keep their segments, as a program's own data would.
 void reset_memory();
 // The key test of the console and of int 16h: whether a key is waiting.
 bool key_test(Machine& m);

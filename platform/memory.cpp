@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Memory {
     std::vector<std::unique_ptr<std::uint8_t[]>> storage;
     SegmentState state[65536] = {};
     std::map<Segment, std::uint32_t> heap;  // the ledger: segment -> size
+    std::set<Segment> statics;
     Segment next = 0x1000;
     long allocations = 0;
 };
@@ -108,8 +110,19 @@ void poke_slow(Segment seg, std::uint16_t off, std::uint8_t value) {
 }
 
 void reset_memory() {
-    std::memset(block_table, 0, sizeof block_table);
-    g_memory.reset();
+    if (!g_memory) return;
+    Memory& m = *g_memory;
+    for (int s = 0; s < 65536; ++s) {
+        if (m.state[s] == SegmentState::unknown) continue;
+        if (m.statics.count(Segment(s))) {
+            std::memset(block_table[s], 0, 65536);
+        } else {
+            block_table[s] = nullptr;
+            m.state[s] = SegmentState::unknown;
+        }
+    }
+    m.heap.clear();
+    m.allocations = 0;
 }
 
 }  // namespace detail
@@ -198,6 +211,7 @@ void write(Segment seg, std::uint16_t off, const std::uint8_t* src, std::uint32_
 Segment static_block() {
     Segment seg = make_block();
     if (seg == 0) fault("no segment left for a static block");
+    memory().statics.insert(seg);
     return seg;
 }
 
