@@ -59,6 +59,10 @@ void keyboard(Machine& m, Regs& r) {
     case 0x01:
     case 0x11:
         r.zero_flag = !detail::key_test(m);
+        if (!r.zero_flag) {
+            const KeyCode key = m.next_key();
+            r.ax = std::uint16_t(key.scan << 8 | key.ascii);
+        }
         break;
     default: break;
     }

@@ -57,6 +57,8 @@ public:
     // --- keyboard
     void type_key(KeyCode key);
     bool key_waiting() const { return pending_second_.has_value() || !keys_.empty(); }
+    // The key a read would return next, without taking it; only when key_waiting().
+    KeyCode next_key() const { return pending_second_ ? KeyCode{0, *pending_second_} : keys_.front(); }
     // Waits for a key (advancing time), then returns the whole key (BIOS read).
     KeyCode read_bios_key();
     // One code of the console read: an extended key gives 0 and then its scan code.

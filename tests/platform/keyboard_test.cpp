@@ -27,6 +27,7 @@ TEST_F(Keyboard, BiosAndConsoleShareOneQueue) {
     r.ax = 0x0100;
     pc::int86(0x16, r);
     EXPECT_FALSE(r.zero_flag);
+    EXPECT_EQ(r.ax, 80 << 8);  // the test shows the key and leaves it waiting
     EXPECT_EQ(pc::getch(), 0);
     r.ax = 0x0100;
     pc::int86(0x16, r);
