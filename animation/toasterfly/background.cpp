@@ -1,11 +1,10 @@
 // The palette, the background of fans and balls, and the colour cycle.
+#include <cstdlib>
 #include <cstring>
 
-#include "GFX2/GFX2.h"
 #include "animation/toasterfly/random.h"
 #include "animation/toasterfly/toasterfly.h"
 #include "platform/pc.h"
-#include "vgakit/vgakit.h"
 
 namespace toasterfly {
 
@@ -31,37 +30,30 @@ void DrawBall(std::uint16_t x, std::uint16_t y) {
     for (std::uint16_t column = 0; column < 5; ++column)
         for (std::uint16_t row = 0; row < 5; ++row)
             if (const std::uint8_t c = circ[column][row])
-                GFX2::Putpixel(std::uint16_t(x + column), std::uint16_t(y + row), c, Vaddr1);
+                Putpixel(std::uint16_t(x + column), std::uint16_t(y + row), c, Vaddr1);
 }
 
 }  // namespace
 
-void GetPal(std::uint8_t Col, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) {
-    pc::outp(0x3C7, Col);
-    R = pc::inp(0x3C9);
-    G = pc::inp(0x3C9);
-    B = pc::inp(0x3C9);
-}
-
 void Funny_line(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d, std::uint16_t where) {
     const std::int16_t u = std::int16_t(c - a);
     const std::int16_t v = std::int16_t(d - b);
-    const std::int16_t d1x = GFX2::sgn(u);
-    const std::int16_t d1y = GFX2::sgn(v);
+    const std::int16_t d1x = sgn(u);
+    const std::int16_t d1y = sgn(v);
     std::int16_t d2x = 0, d2y = 0, m, n;
-    if (GFX2::abso(u) > GFX2::abso(v)) {
-        d2x = GFX2::sgn(u);
-        m = GFX2::abso(u);
-        n = GFX2::abso(v);
+    if (std::abs(u) > std::abs(v)) {
+        d2x = sgn(u);
+        m = std::int16_t(std::abs(u));
+        n = std::int16_t(std::abs(v));
     } else {
-        d2y = GFX2::sgn(v);
-        m = GFX2::abso(v);
-        n = GFX2::abso(u);
+        d2y = sgn(v);
+        m = std::int16_t(std::abs(v));
+        n = std::int16_t(std::abs(u));
     }
     std::int16_t s = std::int16_t(m >> 1);
     std::uint8_t colour = kFirstRamp;
     for (int i = 0; i <= m; ++i) {
-        GFX2::Putpixel(std::uint16_t(a), std::uint16_t(b), colour, where);
+        Putpixel(std::uint16_t(a), std::uint16_t(b), colour, where);
         colour = colour == kLastRamp ? kFirstRamp : std::uint8_t(colour + 1);
         s = std::int16_t(s + n);
         if (s >= m) {
@@ -77,8 +69,8 @@ void Funny_line(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d, 
 
 void SetUpScreen() {
     for (int i = 0; i < 13; ++i)
-        vgakit::Pal(std::uint8_t(i + 1), kFixedColours[i][0], kFixedColours[i][1], kFixedColours[i][2]);
-    for (int i = kFirstRamp; i <= kLastRamp; ++i) vgakit::Pal(std::uint8_t(i), 0, 0, std::uint8_t(i - 37));
+        Pal(std::uint8_t(i + 1), kFixedColours[i][0], kFixedColours[i][1], kFixedColours[i][2]);
+    for (int i = kFirstRamp; i <= kLastRamp; ++i) Pal(std::uint8_t(i), 0, 0, std::uint8_t(i - 37));
     for (int i = 0; i < 256; ++i) GetPal(std::uint8_t(i), ourpal[i][0], ourpal[i][1], ourpal[i][2]);
 
     for (std::int16_t i = 0; i <= 319; ++i) Funny_line(0, 199, i, 0, Vaddr1);
@@ -89,8 +81,8 @@ void SetUpScreen() {
         DrawBall(x, y);
     }
 
-    GFX2::Flip(Vaddr1, VGA);
-    GFX2::Flip(Vaddr1, Vaddr2);
+    Flip(Vaddr1, VGA);
+    Flip(Vaddr1, Vaddr2);
 }
 
 void Rotatepal() {
@@ -99,7 +91,7 @@ void Rotatepal() {
     std::memmove(ourpal[kFirstRamp + 1], ourpal[kFirstRamp], (kLastRamp - kFirstRamp) * 3);
     std::memcpy(ourpal[kFirstRamp], saved, 3);
     for (int i = kFirstRamp; i <= kLastRamp; ++i)
-        vgakit::Pal(std::uint8_t(i), ourpal[i][0], ourpal[i][1], ourpal[i][2]);
+        Pal(std::uint8_t(i), ourpal[i][0], ourpal[i][1], ourpal[i][2]);
 }
 
 }  // namespace toasterfly

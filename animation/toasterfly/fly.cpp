@@ -1,10 +1,8 @@
 // The sprite slots and the animation loop.
-#include "GFX2/GFX2.h"
 #include "animation/toasterfly/frames.h"
 #include "animation/toasterfly/random.h"
 #include "animation/toasterfly/toasterfly.h"
 #include "platform/pc.h"
-#include "vgakit/vgakit.h"
 
 namespace toasterfly {
 
@@ -72,8 +70,8 @@ void Fly() {
             Putico(std::uint16_t(t.x), std::uint16_t(t.y), Image(t.frame), Vaddr1);
             t.frame = t.frame == 4 ? 1 : std::uint16_t(t.frame + 1);
         }
-        vgakit::WaitRetrace();
-        GFX2::Flip(Vaddr1, VGA);
+        WaitRetrace();
+        Flip(Vaddr1, VGA);
         Rotatepal();
         if (key == 0) key = pc::getch();
     } while (key != kEsc);

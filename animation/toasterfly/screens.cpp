@@ -1,5 +1,4 @@
 // The two heap screens, the restoring of a sprite's block and the drawing of a sprite.
-#include "GFX2/GFX2.h"
 #include "animation/toasterfly/frames.h"
 #include "animation/toasterfly/toasterfly.h"
 #include "platform/pc.h"
@@ -19,7 +18,7 @@ void SetUpVirtual() {
     Virscr1 = pc::farcalloc(kScreenBytes);
     Virscr2 = pc::farcalloc(kScreenBytes);
     if (Virscr1.is_null() || Virscr2.is_null()) {
-        GFX2::SetText();
+        SetText();
         pc::print("Insufficient memory for virtual screens, exiting...");
         if (!Virscr1.is_null()) pc::farfree(Virscr1);
         if (!Virscr2.is_null()) pc::farfree(Virscr2);

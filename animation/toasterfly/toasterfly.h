@@ -26,14 +26,22 @@ extern pc::FarPtr Virscr1, Virscr2;
 extern std::uint16_t Vaddr1, Vaddr2;  // working page, clean background
 extern std::uint8_t ourpal[256][3];
 
+// The program's own primitives, as the units' operations of these names.
+void SetMCGA();
+void SetText();
+void WaitRetrace();
+void Pal(std::uint8_t Col, std::uint8_t R, std::uint8_t G, std::uint8_t B);
+void GetPal(std::uint8_t Col, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B);
+void Putpixel(std::uint16_t X, std::uint16_t Y, std::uint8_t Col, std::uint16_t Where);
+void Flip(std::uint16_t source, std::uint16_t dest);
+std::int16_t sgn(std::int16_t a);
+
 // Both screens from the far heap; without them: text mode, a message, exit code 1.
 void SetUpVirtual();
 // Gives both screens back.
 void ShutDown();
 
-// Reads one DAC entry.
-void GetPal(std::uint8_t Col, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B);
-// A line from (a, b) to (c, d) stepped as GFX2::Line, its colours running 50 .. 100 from
+// A line from (a, b) to (c, d) stepped as the object unit's Line, its colours running 50 .. 100 from
 // the first pixel on and starting again at 50.
 void Funny_line(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d, std::uint16_t where);
 // Fixed colours, the ramp 50 .. 100, the fans and the balls; shows them and keeps a
