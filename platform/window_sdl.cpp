@@ -2,9 +2,9 @@
 // and the emulated clock held to the wall clock.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -22,7 +22,24 @@ constexpr int kDefaultHeight = 720;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
+struct sigaction g_old_int{}, g_old_term{};
+
 extern "C" void on_interrupt(int) { g_interrupted = 1; }
+
+// Ctrl+C and SIGTERM end the program at the next pump_events, with the screen restored.
+void catch_interrupts() {
+    struct sigaction action{};
+    action.sa_handler = on_interrupt;
+    action.sa_flags = SA_RESETHAND;  // a second signal ends a program that stopped listening
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &g_old_int);
+    sigaction(SIGTERM, &action, &g_old_term);
+}
+
+void restore_interrupts() {
+    sigaction(SIGINT, &g_old_int, nullptr);
+    sigaction(SIGTERM, &g_old_term, nullptr);
+}
 
 std::int64_t monotonic_ns() {
     timespec ts{};
@@ -32,22 +49,45 @@ std::int64_t monotonic_ns() {
 
 // The largest 4:3 rectangle centred in a w x h output.
 SDL_Rect letterbox(int w, int h) {
-    int pw = std::min(w, h * 4 / 3);
-    int ph = std::min(h, pw * 3 / 4);
-    return SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
+    if (w * 3 > h * 4) {
+        int pw = (h * 4 + 1) / 3;
+        return SDL_Rect{(w - pw) / 2, 0, pw, h};
+    }
+    int ph = (w * 3 + 2) / 4;
+    return SDL_Rect{0, (h - ph) / 2, w, ph};
+}
+
+// Marks a stretch of SDL calls. Xlib ends the process from inside one when the display
+// goes away; SDL can't be shut down from there (it would wait on the lost connection).
+class InSdl {
+public:
+    explicit InSdl(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InSdl() { flag_ = false; }
+    InSdl(const InSdl&) = delete;
+    InSdl& operator=(const InSdl&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// libwayland complains on stderr when it has no runtime folder to look in, and without
+// one there is no Wayland display to find.
+bool wayland_possible() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (display && display[0] == '/') || (runtime && *runtime);
+}
+
+// SDL's stand-ins for a display show nothing to anyone.
+bool real_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 class WindowFrontEnd final : public FrontEnd {
 public:
     WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), start_ns_(monotonic_ns()) {
-        struct sigaction action{};
-        action.sa_handler = on_interrupt;
-        action.sa_flags = SA_RESETHAND;  // a second signal ends a program that stopped listening
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &old_int_);
-        sigaction(SIGTERM, &action, &old_term_);
-    }
+        : window_(window), renderer_(renderer), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
     bool wants_frames() const override { return true; }
@@ -67,9 +107,9 @@ private:
     int texture_width_ = 0, texture_height_ = 0;
     Frame shown_;
     bool stale_ = true;  // the window needs repainting even if the frame is the same
+    bool in_sdl_ = false;
     Typematic typematic_;
     std::int64_t start_ns_;
-    struct sigaction old_int_{}, old_term_{};
 };
 
 void WindowFrontEnd::show(const Frame& frame) {
@@ -81,6 +121,7 @@ void WindowFrontEnd::show(const Frame& frame) {
 }
 
 void WindowFrontEnd::present() {
+    InSdl guard(in_sdl_);
     if (shown_.pixels.size() != std::size_t(shown_.width) * std::size_t(shown_.height) ||
         shown_.pixels.empty())
         return;
@@ -123,7 +164,11 @@ void WindowFrontEnd::present() {
 void WindowFrontEnd::pump_events() {
     if (g_interrupted) pc::exit(0);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    for (;;) {
+        {
+            InSdl guard(in_sdl_);
+            if (!SDL_PollEvent(&event)) break;
+        }
         switch (event.type) {
         case SDL_QUIT:
             pc::exit(0);
@@ -159,6 +204,7 @@ void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {
 }
 
 void WindowFrontEnd::toggle_fullscreen() {
+    InSdl guard(in_sdl_);
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     stale_ = true;
@@ -176,38 +222,42 @@ std::int64_t WindowFrontEnd::sync_to(std::int64_t emulated_ns) {
 
 void WindowFrontEnd::close() {
     if (!window_) return;
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
+    if (!in_sdl_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    sigaction(SIGINT, &old_int_, nullptr);
-    sigaction(SIGTERM, &old_term_, nullptr);
+    restore_interrupts();
 }
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> make_window_front_end() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!std::getenv("SDL_VIDEODRIVER") && !wayland_possible())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // Before the window shows: from then on an interrupt must close it properly.
+    catch_interrupts();
+    auto no_display = [](SDL_Window* window) -> std::unique_ptr<FrontEnd> {
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        restore_interrupts();
+        return nullptr;
+    };
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(nullptr);
+    if (!real_display()) return no_display(nullptr);
     SDL_Window* window =
         SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                          SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!window) return no_display(nullptr);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!renderer) return no_display(window);
     SDL_SetWindowMinimumSize(window, 160, 120);
     SDL_StopTextInput();
     return std::make_unique<WindowFrontEnd>(window, renderer);
