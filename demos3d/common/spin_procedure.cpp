@@ -35,6 +35,8 @@ bool KeyWaiting() {
     return !r.zero_flag;
 }
 
+int nested_menus = 0;  // nested menus running now
+
 void Turn(std::int16_t deg) { engine3d::rotatepoints1(deg, deg, deg); }
 
 struct Spin {
@@ -67,6 +69,8 @@ struct Spin {
     }
 };
 
+}  // namespace
+
 void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale) {
     for (int f = 0; f < engine3d::maxpolys; ++f) {
         for (int p = 0; p < engine3d::POLYPOINTS; ++p) {
@@ -77,8 +81,6 @@ void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale) {
         }
     }
 }
-
-}  // namespace
 
 void SpinShape(const SpinRow& row) {
     for (const PaletteEntry& e : row.palette) vgakit::Pal(e.color, e.r, e.g, e.b);
@@ -117,7 +119,12 @@ void SpinShape(const SpinRow& row) {
     }
 
     if (!row.prompt.empty()) pc::print(row.prompt);
-    if (!row.nested_keys.empty()) RunMenu(row.nested_keys, ch);
+    if (!row.nested_keys.empty()) {
+        ++nested_menus;
+        RunMenu(nested_menus <= kMaxNestedMenus ? row.nested_keys : std::span<const MenuKey>{},
+                ch);
+        --nested_menus;
+    }
 }
 
 }  // namespace demos3d

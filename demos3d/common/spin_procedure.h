@@ -43,6 +43,13 @@ struct SpinRow {
     std::span<const MenuKey> nested_keys;  // the nested menu after the prompt; empty: none
 };
 
+// Handlers nest through their nested menus. Deeper than this many, a nested menu reads
+// keys until Esc but runs no handler, so keys typed ahead cannot nest without a bound.
+inline constexpr int kMaxNestedMenus = 100;
+
+// Copies the table into the integer engine's lines, every coordinate times scale.
+void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale);
+
 // Runs the handler of the row on the program's screen engine3d::Vaddr.
 void SpinShape(const SpinRow& row);
 
