@@ -82,6 +82,21 @@ void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale) {
     }
 }
 
+void SolidFrame(const engine3d::ShapeTable& table, std::int16_t scale, std::int16_t angle,
+                bool retrace_wait) {
+    LoadShape(table, scale);
+    engine3d::xoff = 160;
+    engine3d::yoff = kMiddleRow;
+    engine3d::zoff = -500;
+    engine3d::ytopclip = kTopRow;
+    engine3d::ybotclip = kBottomRow;
+    engine3d::rotatepoints1(angle, angle, angle);
+    engine3d::drawpoints1();
+    if (retrace_wait) vgakit::WaitRetrace();
+    vgakit::Flip2(Vaddr, pc::kVideoSegment);
+    Cls(0, Vaddr);
+}
+
 void SpinShape(const SpinRow& row) {
     for (const PaletteEntry& e : row.palette) vgakit::Pal(e.color, e.r, e.g, e.b);
     Spin spin{row, 0, row.opening_step};

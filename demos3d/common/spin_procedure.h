@@ -53,4 +53,10 @@ void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale);
 // Runs the handler of the row on the program's screen engine3d::Vaddr.
 void SpinShape(const SpinRow& row);
 
+// One frame of a shape standing solid on the integer engine: centred, the whole screen as
+// its window, turned to angle on all three axes, copied to the display (after a retrace
+// when retrace_wait) and the virtual screen cleared.
+void SolidFrame(const engine3d::ShapeTable& table, std::int16_t scale, std::int16_t angle,
+                bool retrace_wait);
+
 }  // namespace demos3d

@@ -105,22 +105,17 @@ void movearoundx() {
     demos3d::SpinShape(Row(engine3d::X, 100, "\rType one: B C D E F M X, that was: X"));
 }
 
-#if !defined(CUBEMENU_PLAIN)
-// The cube d stands as the fly-in left it.
-constexpr auto FrameOfD = demos3d::CentredFrame;
-#else
-// The cube d is turned on to the angle the fly-in left, 60 frames of 5 degrees from 0,
-// and shown at the next retrace.
+// The cube d x 8 standing solid on the integer engine, centred, as the fly-in last drew
+// it (295 degrees) in cubemenu, turned on to the angle the fly-in left (300 degrees) and
+// shown at the next retrace in cubemenuplain. On the float engine it stands too near to
+// be seen whole.
 void FrameOfD() {
-    constexpr std::int16_t kAngleAfterFlyIn = 300;
-    engine3d::Xoff = 160;
-    engine3d::RotatePoints(kAngleAfterFlyIn, kAngleAfterFlyIn, kAngleAfterFlyIn);
-    engine3d::DrawPoints();
-    vgakit::WaitRetrace();
-    GFX2::Flip(engine3d::Vaddr, pc::kVideoSegment);
-    GFX2::Cls(0, engine3d::Vaddr);
-}
+#if !defined(CUBEMENU_PLAIN)
+    demos3d::SolidFrame(engine3d::d, 8, 295, false);
+#else
+    demos3d::SolidFrame(engine3d::d, 8, 300, true);
 #endif
+}
 
 void MoveB() {
     demos3d::FlyIn({.faces = std::span(engine3d::cube10).first<engine3d::MAXPOLYS>(),

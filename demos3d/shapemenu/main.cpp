@@ -98,17 +98,7 @@ void MoveD() {
 // next retrace. On the float engine it stands too near to be seen whole.
 void SolidFrameOfD() {
     constexpr std::int16_t kAngleAfterFlyIn = 300;
-    demos3d::LoadShape(engine3d::d, 8);
-    engine3d::xoff = 160;
-    engine3d::yoff = 100;
-    engine3d::zoff = -500;
-    engine3d::ytopclip = 0;
-    engine3d::ybotclip = 199;
-    engine3d::rotatepoints1(kAngleAfterFlyIn, kAngleAfterFlyIn, kAngleAfterFlyIn);
-    engine3d::drawpoints1();
-    vgakit::WaitRetrace();
-    vgakit::Flip2(engine3d::Vaddr, pc::kVideoSegment);
-    GFX2::Cls(0, engine3d::Vaddr);
+    demos3d::SolidFrame(engine3d::d, 8, kAngleAfterFlyIn, true);
 }
 
 void MoveF() {

@@ -154,16 +154,27 @@ TEST_P(CubeMenu, OnlyTheSpinOfFShowsItsLastOpeningAngleAgain) {
     }
 }
 
-TEST_P(CubeMenu, FlyInsEndOnTheirShapeInColourNine) {
-    for (const char* keys : {"b +2s Esc", "d +2s Esc", "m Esc +3s d +2s Esc"}) {
-        const scenario::Run r = run(keys, "flip");
-        ASSERT_EQ(r.status, 0) << keys << r.err;
-        ASSERT_GE(r.captures.size(), std::size_t(kFlyInCopies)) << keys;
-        const std::vector<bool> seen =
-            spin_trace::colours_on_rows(r.captures.back().frame, kPromptRows, 199);
-        EXPECT_TRUE(seen[9]) << keys;
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), seen[0] ? 2 : 1) << keys;
-    }
+TEST_P(CubeMenu, TheFlyInOfBEndsOnItsShapeInColourNine) {
+    const scenario::Run r = run("b +2s Esc", "flip");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.captures.size(), std::size_t(kFlyInCopies));
+    const std::vector<bool> seen = spin_trace::colours_on_rows(r.captures.back().frame, kPromptRows, 199);
+    EXPECT_TRUE(seen[9]);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), seen[0] ? 2 : 1);
+}
+
+// The extra frame of d shows the cube solid on the integer engine, whatever spin ran
+// before it.
+TEST_P(CubeMenu, TheExtraFrameOfDShowsTheCubeSolid) {
+    const scenario::Run alone = run("d +2s Esc", "flip");
+    const scenario::Run after_spin = run("m Esc +3s d +2s Esc", "flip");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    ASSERT_EQ(after_spin.status, 0) << after_spin.err;
+    const pc::Frame& frame = alone.captures.back().frame;
+    EXPECT_TRUE(spin_trace::rows_equal(frame, after_spin.captures.back().frame, kPromptRows, 199));
+    const std::vector<bool> seen = spin_trace::colours_on_rows(frame, kPromptRows, 199);
+    EXPECT_TRUE(seen[0]);  // the cube stands whole, the screen around it black
+    EXPECT_GE(std::count(seen.begin(), seen.end(), true), 4);  // faces add up to several colours
 }
 
 TEST_P(CubeMenu, WithoutAScreenItSaysSoInTextModeAndEndsWithOne) {
@@ -174,7 +185,7 @@ TEST_P(CubeMenu, WithoutAScreenItSaysSoInTextModeAndEndsWithOne) {
     EXPECT_TRUE(r.events("clrscr").empty());
 }
 
-// The extra frame of d: cubemenu shows the cube as the fly-in left it, cubemenuplain
+// The extra frame of d: cubemenu shows the cube as the fly-in last drew it, cubemenuplain
 // turns it on by one step first.
 TEST(CubeMenuTwins, FrameOfDDiffersInItsTurn) {
     std::vector<scenario::Run> runs;
