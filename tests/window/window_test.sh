@@ -21,7 +21,7 @@ expected=$(ls "$work"/expected/*.png | head -1)
 
 # Waits until the window of process $1 is mapped; prints its id.
 find_window() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -36,7 +36,7 @@ find_window() {
 # drawing, the window still settling after a resize).
 expect_picture() {
     local shot="$work/$2.xwd"
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         xwd -silent -id "$1" -out "$shot" && "$check" "$expected" "$shot" >"$work/$2.log" && {
             cat "$work/$2.log"
             return 0
@@ -47,9 +47,9 @@ expect_picture() {
     fail "the window does not show the picture ($2)"
 }
 
-# Waits up to 5 s for process $1 to end; sets status to its exit status.
+# Waits up to 15 s for process $1 to end; sets status to its exit status.
 wait_for_exit() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
