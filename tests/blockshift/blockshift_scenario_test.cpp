@@ -40,10 +40,6 @@ Picture square(bool by_row) {
     return p;
 }
 
-bool is_event(const std::string& line, const std::string& event) {
-    return line.find(" " + event) == line.find(' ');
-}
-
 TEST(Blockshift, TypedAheadKeyEndsAfterThePassesAndOnePatternPair) {
     const scenario::Run r = run_blockshift("x", "flip,exit");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -105,8 +101,8 @@ TEST_P(EndingKey, IsReadAfterAWholePatternPair) {
     // The key is read once, after the last copy, and text mode follows.
     std::size_t last_flip = 0, getch = 0, text_mode = 0;
     for (std::size_t i = 0; i < r.trace.size(); ++i) {
-        if (is_event(r.trace[i], "flip")) last_flip = i;
-        if (is_event(r.trace[i], "getch")) getch = i;
+        if (scenario::is_event(r.trace[i], "flip")) last_flip = i;
+        if (scenario::is_event(r.trace[i], "getch")) getch = i;
         if (r.trace[i].find(" mode 03") != std::string::npos) text_mode = i;
     }
     EXPECT_LT(last_flip, getch);
@@ -129,7 +125,7 @@ TEST(Blockshift, OnlyTheThirdPassWaitsForTheRetraceBeforeEachCopy) {
     bool retrace_since_flip = false, prev_was_retrace = false;
     int pass2_copies_in_one_frame = 0;
     for (const std::string& line : r.trace) {
-        if (is_event(line, "flip")) {
+        if (scenario::is_event(line, "flip")) {
             ++flip;
             if (flip > kPass2Steps && flip <= kBlockFlips) {
                 EXPECT_TRUE(prev_was_retrace) << "flip " << flip;
@@ -137,8 +133,8 @@ TEST(Blockshift, OnlyTheThirdPassWaitsForTheRetraceBeforeEachCopy) {
             if (flip > 1 && flip <= kPass2Steps && !retrace_since_flip) ++pass2_copies_in_one_frame;
             retrace_since_flip = false;
         }
-        if (is_event(line, "retrace")) retrace_since_flip = true;
-        prev_was_retrace = is_event(line, "retrace");
+        if (scenario::is_event(line, "retrace")) retrace_since_flip = true;
+        prev_was_retrace = scenario::is_event(line, "retrace");
     }
     EXPECT_EQ(flip, kBlockFlips + 2);
     EXPECT_GT(pass2_copies_in_one_frame, 0) << "pass 2 runs unpaced";
@@ -153,8 +149,8 @@ TEST(Blockshift, FirstPassDrawsOnlyTheBlockOnTheDisplay) {
     // Frames captured before the first copy belong to pass 1.
     std::vector<std::string> before_first_flip;
     for (const std::string& line : r.trace) {
-        if (is_event(line, "flip")) break;
-        if (is_event(line, "capture")) before_first_flip.push_back(line.substr(line.rfind(' ') + 1));
+        if (scenario::is_event(line, "flip")) break;
+        if (scenario::is_event(line, "capture")) before_first_flip.push_back(line.substr(line.rfind(' ') + 1));
     }
     ASSERT_GT(before_first_flip.size(), 5u);
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,23 +9,7 @@
 namespace {
 
 std::vector<std::string> Lifecycle(const scenario::Run& r) {
-    std::vector<std::string> seen;
-    for (const std::string& line : r.trace) {
-        std::istringstream words(line);
-        std::string frame, event, argument;
-        words >> frame >> event >> argument;
-        if (event == "mode" || event == "getch" || event == "exit") seen.push_back(event + " " + argument);
-        else if (event == "clrscr") seen.push_back(event);
-    }
-    return seen;
-}
-
-long FrameOf(const std::string& line) { return std::stol(line.substr(1)); }
-
-const scenario::Capture* CaptureAt(const scenario::Run& r, std::uint64_t frame) {
-    for (const auto& c : r.captures)
-        if (c.event == "frame" && c.frame_number == frame) return &c;
-    return nullptr;
+    return r.lifecycle({"mode", "getch", "exit"}, {"clrscr"});
 }
 
 // How many places the ramp (red i % 30 + 33 in entries 1..199) has turned outward, or -1
@@ -59,8 +42,8 @@ TEST(Circlepal, TwentyCirclesUnderARampThatTurnsOnThroughTheFirstKey) {
     EXPECT_EQ(Lifecycle(r),
               (std::vector<std::string>{"clrscr", "mode 13", "getch 61", "getch 62", "mode 03", "exit 0"}));
 
-    const auto* before = CaptureAt(r, 60);
-    const auto* after = CaptureAt(r, 80);  // the first key came at frame 70
+    const auto* before = r.at_frame(60);
+    const auto* after = r.at_frame(80);  // the first key came at frame 70
     ASSERT_TRUE(before && after);
     const pc::Frame& f = before->frame;
     int left = 320, right = -1, top = 200, bottom = -1, highest = 0, in_column_180 = 0;
@@ -114,7 +97,7 @@ TEST_P(CirclepalKeys, TwoKeyCodesEndIt) {
     if (c.second_stage_at_once) {
         const auto reads = r.events("getch");
         ASSERT_EQ(reads.size(), 2u);
-        EXPECT_EQ(FrameOf(reads[0]), FrameOf(reads[1]));
+        EXPECT_EQ(scenario::frame_of(reads[0]), scenario::frame_of(reads[1]));
     }
 }
 

@@ -56,7 +56,7 @@ std::vector<Burst> dac_bursts(const scenario::Run& r) {
             if (filled < 768) bursts.pop_back();  // a single entry, not a burst
             filled = 768;
             if (value == 0) {
-                bursts.push_back({std::stoull(line.substr(1)), {}});
+                bursts.push_back({scenario::frame_of(line), {}});
                 filled = 0;
             }
         } else if (port == "3C9" && filled < 768) {

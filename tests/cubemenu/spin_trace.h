@@ -23,7 +23,7 @@ inline std::vector<Copy> copies(const scenario::Run& r) {
         if (event == "retrace") {
             retrace = true;
         } else if (event.rfind("flip ", 0) == 0) {
-            out.push_back({std::stol(line.substr(1, space - 1)), retrace});
+            out.push_back({long(scenario::frame_of(line)), retrace});
             retrace = false;
         }
     }

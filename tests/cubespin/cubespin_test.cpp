@@ -27,7 +27,7 @@ Frames read_frames(const scenario::Run& r) {
         if (event == "retrace") {
             retrace = true;
         } else if (event.rfind("flip ", 0) == 0) {
-            if (f.first_flip_frame < 0) f.first_flip_frame = std::stol(line.substr(1, space - 1));
+            if (f.first_flip_frame < 0) f.first_flip_frame = long(scenario::frame_of(line));
             f.after_retrace.push_back(retrace);
             f.keys_after.emplace_back();
             retrace = false;

@@ -46,11 +46,9 @@ int BandPixel(const std::string& font, int steps, int x, int r) {
     return at < font.size() ? std::uint8_t(font[at]) : 0;
 }
 
-long FrameOf(const std::string& line) { return std::stol(line.substr(1)); }
-
 // Steps taken by the time of a frame capture: one per retrace from the one after the mode set.
 int StepsAt(const scenario::Run& r, const scenario::Capture& c) {
-    return int(long(c.frame_number) - FrameOf(r.events("mode").at(0)) - 1);
+    return int(c.frame_number - scenario::frame_of(r.events("mode").at(0)) - 1);
 }
 
 struct FontCase {
@@ -187,7 +185,8 @@ TEST_P(FontscrollKeys, AKeyActsOnlyAtTheEndOfAPass) {
     EXPECT_EQ(r.out, kFontMissing + kPalMissing + kClosing);
     const auto getch = r.events("getch");
     ASSERT_EQ(getch.size(), 2u);
-    EXPECT_EQ(FrameOf(getch[0]) - FrameOf(r.events("mode").at(0)), GetParam().passes * kStepsPerPass);
+    const long steps = long(scenario::frame_of(getch[0]) - scenario::frame_of(r.events("mode").at(0)));
+    EXPECT_EQ(steps, GetParam().passes * kStepsPerPass);
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(getch[i].substr(getch[i].find(' ') + 1), "getch " + GetParam().codes[i]);
 }

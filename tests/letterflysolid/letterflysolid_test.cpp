@@ -22,11 +22,9 @@ scenario::Run run(const std::string& keys, const std::string& capture_at = {}) {
                           .workdir = scenario::temp_dir("letterflysolid")});
 }
 
-long frame_of(const std::string& trace_line) { return std::stol(trace_line.substr(1)); }
-
 std::vector<long> flip_frames(const scenario::Run& r) {
     std::vector<long> frames;
-    for (const std::string& line : r.events("flip")) frames.push_back(frame_of(line));
+    for (const std::string& line : r.events("flip")) frames.push_back(long(scenario::frame_of(line)));
     return frames;
 }
 
@@ -41,9 +39,10 @@ TEST(LetterflysolidM, OpensSpinsAndClosesTheGradientCubeAndPrintsNothing) {
         EXPECT_GT(flips[i], flips[i - 1]) << "copy " << i << " without a retrace wait";
     const std::vector<std::string> reads = r.events("getch");
     ASSERT_EQ(reads.size(), 3u);
-    EXPECT_GE(flips[0] - frame_of(reads[0]), 35);  // the 500 ms pause
-    EXPECT_GT(frame_of(reads[1]), flips[kOpening - 1]);  // the spin reads after its frame
-    EXPECT_LT(frame_of(reads[1]), flips[kOpening + 1]);
+    const long menu_read = long(scenario::frame_of(reads[0])), spin_read = long(scenario::frame_of(reads[1]));
+    EXPECT_GE(flips[0] - menu_read, 35);  // the 500 ms pause
+    EXPECT_GT(spin_read, flips[kOpening - 1]);  // the spin reads after its frame
+    EXPECT_LT(spin_read, flips[kOpening + 1]);
 
     // The spin frame: the cube in face sums 1 .. 15 on rows 28 .. 173, black lines.
     const pc::Frame& spin = r.captures[std::size_t(1 + kOpening)].frame;

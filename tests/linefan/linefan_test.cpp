@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,7 @@ const std::string kClosing = "DORFKLED BBS. \t             - Varnholt\n\nHit any
 
 // The program's life from its trace: screen clears, mode sets, key reads, exit.
 std::vector<std::string> Lifecycle(const scenario::Run& r) {
-    std::vector<std::string> seen;
-    for (const std::string& line : r.trace) {
-        std::istringstream words(line);
-        std::string frame, event, argument;
-        words >> frame >> event >> argument;
-        if (event == "mode" || event == "getch" || event == "exit") seen.push_back(event + " " + argument);
-        else if (event == "clrscr") seen.push_back(event);
-    }
-    return seen;
+    return r.lifecycle({"mode", "getch", "exit"}, {"clrscr"});
 }
 
 std::string KeyCodesRead(const scenario::Run& r) {
@@ -35,14 +26,12 @@ std::string KeyCodesRead(const scenario::Run& r) {
     return codes;
 }
 
-long FrameOf(const std::string& line) { return std::stol(line.substr(1)); }
-
 // Frames of the DAC read-index writes of colour 0: the palette grab, then one at the
 // start of each fade step (64 up, 64 down a cycle).
-std::vector<long> FadeStepFrames(const scenario::Run& r) {
-    std::vector<long> frames;
+std::vector<std::uint64_t> FadeStepFrames(const scenario::Run& r) {
+    std::vector<std::uint64_t> frames;
     for (const std::string& line : r.trace)
-        if (line.ends_with(" out 3C7 00")) frames.push_back(FrameOf(line));
+        if (line.ends_with(" out 3C7 00")) frames.push_back(scenario::frame_of(line));
     return frames;
 }
 
@@ -62,12 +51,6 @@ int RampTurn(const pc::Frame& f) {
     return -1;
 }
 
-const scenario::Capture* CaptureAt(const scenario::Run& r, std::uint64_t frame) {
-    for (const auto& c : r.captures)
-        if (c.event == "frame" && c.frame_number == frame) return &c;
-    return nullptr;
-}
-
 TEST(Linefan, FansThenARandomPictureFadedInThenTheClosingLines) {
     scenario::Run r = scenario::run({.program = "linefan",
                                      .keys = "+3s a +2s b +1s c",
@@ -80,8 +63,8 @@ TEST(Linefan, FansThenARandomPictureFadedInThenTheClosingLines) {
                                                       "getch 63", "clrscr", "exit 0"}));
 
     // The finished fans while the ramp turns one place a retrace until the first key.
-    const auto* fans = CaptureAt(r, 150);
-    const auto* later = CaptureAt(r, 160);
+    const auto* fans = r.at_frame(150);
+    const auto* later = r.at_frame(160);
     ASSERT_TRUE(fans && later);
     EXPECT_EQ(scenario::pixel(fans->frame, 199, 33), 111);
     EXPECT_EQ(scenario::pixel(fans->frame, 99, 166), 111);
@@ -91,7 +74,7 @@ TEST(Linefan, FansThenARandomPictureFadedInThenTheClosingLines) {
 
     // Held after its fade-in: the unseeded random sequence column by column, in the
     // palette saved after the mode switch.
-    const auto* picture = CaptureAt(r, 400);
+    const auto* picture = r.at_frame(400);
     ASSERT_TRUE(picture);
     pc::srand(1);
     int wrong = 0;
@@ -112,8 +95,8 @@ TEST(Linefan, FansThenARandomPictureFadedInThenTheClosingLines) {
     ASSERT_EQ(read.size(), 3u);
     const auto steps = FadeStepFrames(r);
     ASSERT_EQ(steps.size(), 1u + 128u);
-    EXPECT_LT(FrameOf(typed[1]), steps[65]);
-    EXPECT_GE(FrameOf(read[1]), steps.back());
+    EXPECT_LT(scenario::frame_of(typed[1]), steps[65]);
+    EXPECT_GE(scenario::frame_of(read[1]), steps.back());
 }
 
 struct KeyCase {

@@ -43,9 +43,6 @@ void ExpectUniform(const pc::Frame& frame, int colour) {
     EXPECT_EQ(wrong, 0) << "colour " << colour;
 }
 
-// Frame number of a trace line "F<n> ...".
-long FrameOf(const std::string& line) { return std::stol(line.substr(1)); }
-
 TEST(Pixelplot, ShowsEachStageAtItsKeyWait) {
     // Each key comes well after the program waits for it, so every read waits.
     scenario::Run r = scenario::run({.program = "pixelplot",
@@ -97,8 +94,8 @@ TEST(Pixelplot, FirstFillGoesThroughTheBiosAndTheSecondNever) {
     // The pacing shows the difference: the BIOS fill takes many frames, the memory fill few.
     const auto getch = r.events("getch");
     ASSERT_EQ(getch.size(), 6u);
-    const long bios_frames = FrameOf(getch[3]) - FrameOf(getch[2]);
-    const long memory_frames = FrameOf(getch[4]) - FrameOf(getch[3]);
+    const long bios_frames = long(scenario::frame_of(getch[3]) - scenario::frame_of(getch[2]));
+    const long memory_frames = long(scenario::frame_of(getch[4]) - scenario::frame_of(getch[3]));
     EXPECT_GE(bios_frames, 35);
     EXPECT_GT(bios_frames, 10 * memory_frames);
 }

@@ -19,15 +19,9 @@ scenario::Run run_ringtrail(const std::string& keys, const std::string& capture_
                           .workdir = scenario::temp_dir("ringtrail")});
 }
 
-bool is_event(const std::string& line, const std::string& event) {
-    return line.find(" " + event) == line.find(' ');
-}
-
 bool ends_with(const std::string& line, const std::string& tail) {
     return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-std::uint64_t frame_of(const std::string& line) { return std::stoull(line.substr(1)); }
 
 // Expects the ring's cells at (x, y) of the frame to be colour.
 void expect_ring(const pc::Frame& f, int x0, int y0, std::uint8_t colour) {
@@ -98,8 +92,8 @@ TEST(Ringtrail, EachFrameDrawsTheNextColourWhileThePaletteTurnsUnderIt) {
     std::vector<std::size_t> rotations_before_capture;
     for (const std::string& line : r.trace) {
         if (ends_with(line, " out 3C7 00")) break;
-        if (ends_with(line, " out 3C8 01")) rotation_frames.push_back(frame_of(line));
-        if (is_event(line, "capture")) rotations_before_capture.push_back(rotation_frames.size());
+        if (ends_with(line, " out 3C8 01")) rotation_frames.push_back(scenario::frame_of(line));
+        if (scenario::is_event(line, "capture")) rotations_before_capture.push_back(rotation_frames.size());
     }
     ASSERT_GT(rotation_frames.size(), 30u);
     for (std::size_t i = 1; i < rotation_frames.size(); ++i)

@@ -95,6 +95,34 @@ const Capture* Run::last(const std::string& event) const {
     return found;
 }
 
+const Capture* Run::at_frame(std::uint64_t frame) const {
+    for (const Capture& c : captures)
+        if (c.event == "frame" && c.frame_number == frame) return &c;
+    return nullptr;
+}
+
+std::vector<std::string> Run::lifecycle(const std::vector<std::string>& with_argument,
+                                        const std::vector<std::string>& bare) const {
+    auto listed = [](const std::vector<std::string>& events, const std::string& event) {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : trace) {
+        std::istringstream words(line);
+        std::string frame, event, argument;
+        words >> frame >> event >> argument;
+        if (listed(with_argument, event)) seen.push_back(event + " " + argument);
+        else if (listed(bare, event)) seen.push_back(event);
+    }
+    return seen;
+}
+
+std::uint64_t frame_of(const std::string& trace_line) { return std::stoull(trace_line.substr(1)); }
+
+bool is_event(const std::string& trace_line, const std::string& event) {
+    return trace_line.find(" " + event) == trace_line.find(' ');
+}
+
 std::string temp_dir(const std::string& tag) {
     const char* base = std::getenv("TEST_TMPDIR");
     fs::path dir = fs::path(base ? base : fs::temp_directory_path().string()) /

@@ -29,7 +29,18 @@ struct Run {
     std::vector<std::string> events(const std::string& event) const;
     const Capture* first(const std::string& event) const;
     const Capture* last(const std::string& event) const;
+    // The capture taken at that frame number (event "frame"), or null.
+    const Capture* at_frame(std::uint64_t frame) const;
+    // The program's life from its trace: the events of with_argument as "event firstarg",
+    // those of bare as "event", in the order they came.
+    std::vector<std::string> lifecycle(const std::vector<std::string>& with_argument,
+                                       const std::vector<std::string>& bare) const;
 };
+
+// The frame number of a trace line: "F123 event args" -> 123.
+std::uint64_t frame_of(const std::string& trace_line);
+// Whether the trace line's text after the frame number begins with event.
+bool is_event(const std::string& trace_line, const std::string& event);
 
 struct Options {
     std::string program = {};                     // a binary in the build's bin folder

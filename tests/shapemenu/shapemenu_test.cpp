@@ -28,11 +28,9 @@ scenario::Run run(const std::string& keys, const std::string& capture_at = {},
                           .workdir = scenario::temp_dir("shapemenu")});
 }
 
-long frame_of(const std::string& trace_line) { return std::stol(trace_line.substr(1)); }
-
 std::vector<long> flip_frames(const scenario::Run& r) {
     std::vector<long> frames;
-    for (const std::string& line : r.events("flip")) frames.push_back(frame_of(line));
+    for (const std::string& line : r.events("flip")) frames.push_back(scenario::frame_of(line));
     return frames;
 }
 
@@ -154,7 +152,7 @@ TEST(Shapemenu, EachShapeKeyRunsItsHandler) {
         const std::size_t copies =
             h.kind == Kind::Spin ? std::size_t(h.opening + 1 + h.closing) : kFlyInCopies;
         ASSERT_EQ(flips.size(), copies) << keys;
-        const long pressed = frame_of(r.events("getch")[1]);
+        const long pressed = scenario::frame_of(r.events("getch")[1]);
         if (h.pause) {
             EXPECT_GE(flips[0] - pressed, 35) << keys;
         } else {

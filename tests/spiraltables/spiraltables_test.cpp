@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,7 @@ constexpr int kCaptionRows = 8;
 
 // Screen clears, mode sets, key reads, heap traffic and the exit.
 std::vector<std::string> Lifecycle(const scenario::Run& r) {
-    std::vector<std::string> seen;
-    for (const std::string& line : r.trace) {
-        std::istringstream words(line);
-        std::string frame, event, argument;
-        words >> frame >> event >> argument;
-        if (event == "mode" || event == "getch" || event == "exit") seen.push_back(event + " " + argument);
-        else if (event == "clrscr" || event == "alloc" || event == "alloc-fail" || event == "free")
-            seen.push_back(event);
-    }
-    return seen;
-}
-
-long FrameOf(const std::string& line) { return std::stol(line.substr(1)); }
-
-const scenario::Capture* CaptureAt(const scenario::Run& r, std::uint64_t frame) {
-    for (const auto& c : r.captures)
-        if (c.event == "frame" && c.frame_number == frame) return &c;
-    return nullptr;
+    return r.lifecycle({"mode", "getch", "exit"}, {"clrscr", "alloc", "alloc-fail", "free"});
 }
 
 int Red(const pc::Frame& f, int colour) { return f.dac[std::size_t(colour * 3)]; }
@@ -72,9 +54,9 @@ TEST(Spiraltables, BothDrawingsShowTheSameSpiralsUnderATurningRamp) {
     EXPECT_EQ(Lifecycle(r), (std::vector<std::string>{"clrscr", "mode 13", "getch 61", "alloc", "alloc", "free",
                                                       "free", "getch 62", "mode 03", "exit 0"}));
 
-    const auto* first = CaptureAt(r, 60);
-    const auto* next = CaptureAt(r, 61);
-    const auto* second = CaptureAt(r, 140);
+    const auto* first = r.at_frame(60);
+    const auto* next = r.at_frame(61);
+    const auto* second = r.at_frame(140);
     ASSERT_TRUE(first && next && second);
 
     // The caption in the top-left corner of the first drawing only.
@@ -150,7 +132,8 @@ TEST(Spiraltables, AnExtendedKeyEndsTheSecondStageOnceTheTablesAreDrawn) {
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_TRUE(reads[0].ends_with("getch 00"));
     EXPECT_TRUE(reads[1].ends_with("getch 48"));
-    EXPECT_LE(FrameOf(reads[1]) - FrameOf(reads[0]), 2);
+    const long first = long(scenario::frame_of(reads[0])), second = long(scenario::frame_of(reads[1]));
+    EXPECT_LE(second - first, 2);
     EXPECT_EQ(r.events("free").size(), 2u);
 }
 

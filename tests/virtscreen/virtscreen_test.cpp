@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,7 @@ namespace {
 // The program's life from its trace: allocations, releases, screen clears, and the
 // mode sets, key reads and exit with their first argument.
 std::vector<std::string> Lifecycle(const scenario::Run& r) {
-    std::vector<std::string> seen;
-    for (const std::string& line : r.trace) {
-        std::istringstream words(line);
-        std::string frame, event, argument;
-        words >> frame >> event >> argument;
-        if (event == "mode" || event == "getch" || event == "exit") seen.push_back(event + " " + argument);
-        else if (event == "alloc" || event == "alloc-fail" || event == "free" || event == "clrscr")
-            seen.push_back(event);
-    }
-    return seen;
+    return r.lifecycle({"mode", "getch", "exit"}, {"alloc", "alloc-fail", "free", "clrscr"});
 }
 
 TEST(Virtscreen, DrawsTheBarsThenOneKeyEndsIt) {
