@@ -1,17 +1,24 @@
 // The window front end: the monitor in an SDL window, its keys into the keyboard queue,
-// and the emulated clock held to the wall clock.
+// and the emulated clock held to the wall clock. The picture is scaled by our own scaler
+// into the window surface, only where it changed.
 #include <SDL.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "platform/exit.h"
 #include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/window_keys.h"
+#include "platform/window_picture.h"
+#include "platform/window_scaler.h"
+#include "platform/window_x11.h"
 
 namespace pc {
 
@@ -22,23 +29,42 @@ constexpr int kDefaultHeight = 720;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-struct sigaction g_old_int{}, g_old_term{};
+struct sigaction g_old_int{}, g_old_term{}, g_old_pipe{};
 
 extern "C" void on_interrupt(int) { g_interrupted = 1; }
 
 // Ctrl+C and SIGTERM end the program at the next pump_events, with the screen restored.
-void catch_interrupts() {
+// A write to a display connection that broke fails (and Xlib reports the lost display)
+// instead of ending the process without a word.
+void take_signals() {
     struct sigaction action{};
     action.sa_handler = on_interrupt;
     action.sa_flags = SA_RESETHAND;  // a second signal ends a program that stopped listening
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &g_old_int);
     sigaction(SIGTERM, &action, &g_old_term);
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &g_old_pipe);
 }
 
-void restore_interrupts() {
+void restore_signals() {
     sigaction(SIGINT, &g_old_int, nullptr);
     sigaction(SIGTERM, &g_old_term, nullptr);
+    sigaction(SIGPIPE, &g_old_pipe, nullptr);
+}
+
+// Once the display connection is gone no SDL call is made again: SDL would wait on it.
+bool g_display_lost = false;
+bool g_closing = false;
+
+// Xlib calls this from inside the SDL call that found the display connection gone.
+[[noreturn]] void display_lost() {
+    g_display_lost = true;
+    std::fputs("pc: the connection to the display is lost\n", stderr);
+    if (g_closing) std::_Exit(1);  // the exit that closes the window has done the rest
+    pc::exit(1);
 }
 
 std::int64_t monotonic_ns() {
@@ -46,29 +72,6 @@ std::int64_t monotonic_ns() {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
-
-// The largest 4:3 rectangle centred in a w x h output.
-SDL_Rect letterbox(int w, int h) {
-    if (w * 3 > h * 4) {
-        int pw = (h * 4 + 1) / 3;
-        return SDL_Rect{(w - pw) / 2, 0, pw, h};
-    }
-    int ph = (w * 3 + 2) / 4;
-    return SDL_Rect{0, (h - ph) / 2, w, ph};
-}
-
-// Marks a stretch of SDL calls. Xlib ends the process from inside one when the display
-// goes away; SDL can't be shut down from there (it would wait on the lost connection).
-class InSdl {
-public:
-    explicit InSdl(bool& flag) : flag_(flag) { flag_ = true; }
-    ~InSdl() { flag_ = false; }
-    InSdl(const InSdl&) = delete;
-    InSdl& operator=(const InSdl&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // libwayland complains on stderr when it has no runtime folder to look in, and without
 // one there is no Wayland display to find.
@@ -84,97 +87,155 @@ bool real_display() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// The text screen as last shown. Rebuilding the text frame costs far more than comparing
+// the screen it comes from, so an unchanged text screen is not scanned out again.
+class TextScreenCopy {
+public:
+    bool same_as(const Vga& vga) const {
+        if (!valid_ || !vga.text_mode()) return false;
+        const TextScreen& text = vga.text();
+        if (text.cursor_x != text_.cursor_x || text.cursor_y != text_.cursor_y ||
+            std::memcmp(text.cells.data(), text_.cells.data(), sizeof text_.cells) != 0 ||
+            vga.dac() != dac_)
+            return false;
+        for (int i = 0; i < 16; ++i)
+            if (vga.attr(i) != attr_[std::size_t(i)]) return false;
+        return true;
+    }
+    void take(const Vga& vga) {
+        valid_ = vga.text_mode();
+        if (!valid_) return;
+        text_ = vga.text();
+        dac_ = vga.dac();
+        for (int i = 0; i < 16; ++i) attr_[std::size_t(i)] = vga.attr(i);
+    }
+
+private:
+    bool valid_ = false;
+    TextScreen text_;
+    std::array<std::uint8_t, 768> dac_{};
+    std::array<std::uint8_t, 16> attr_{};
+};
+
 class WindowFrontEnd final : public FrontEnd {
 public:
-    WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), start_ns_(monotonic_ns()) {}
+    explicit WindowFrontEnd(SDL_Window* window) : window_(window), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
-    bool wants_frames() const override { return true; }
+    bool wants_frames() const override { return !shown_text_.same_as(vga()); }
     void show(const Frame& frame) override;
     void pump_events() override;
     std::int64_t sync_to(std::int64_t emulated_ns) override;
     void close() override;
 
 private:
-    void present();
+    bool same_as_shown(const Frame& frame) const;
+    void present(const std::vector<Rect>& changed);
+    void lay_out(SDL_Surface* surface);
     void key_down(const SDL_KeyboardEvent& key);
     void toggle_fullscreen();
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int texture_width_ = 0, texture_height_ = 0;
-    Frame shown_;
-    bool stale_ = true;  // the window needs repainting even if the frame is the same
-    bool in_sdl_ = false;
+    Frame shown_;               // the frame last shown
+    TextScreenCopy shown_text_;
+    RgbPicture picture_;        // what the window shows, before scaling
+    RgbPicture next_;
+    Scaler scaler_;
+    SDL_Surface* surface_ = nullptr;  // the window surface the picture is laid out on
+    int surface_w_ = 0, surface_h_ = 0;
+    SDL_Surface* staging_ = nullptr;  // our pixels, when the window's format differs
+    std::vector<SDL_Rect> drawn_;
+    bool redraw_ = true;    // draw the whole window again
+    bool exposed_ = false;  // put the whole surface on the screen again
+    bool covering_ = false;  // fullscreen without a window manager: the window covers the display
+    SDL_Rect windowed_{};
     Typematic typematic_;
     std::int64_t start_ns_;
 };
 
-void WindowFrontEnd::show(const Frame& frame) {
-    bool same = frame.width == shown_.width && frame.height == shown_.height &&
-                frame.pixels == shown_.pixels && frame.dac == shown_.dac;
-    if (same && !stale_) return;
-    shown_ = frame;
-    present();
+// Whether the frame is the one shown last.
+bool WindowFrontEnd::same_as_shown(const Frame& frame) const {
+    return frame.width == shown_.width && frame.height == shown_.height &&
+           frame.pixels == shown_.pixels && frame.dac == shown_.dac;
 }
 
-void WindowFrontEnd::present() {
-    InSdl guard(in_sdl_);
-    if (shown_.pixels.size() != std::size_t(shown_.width) * std::size_t(shown_.height) ||
-        shown_.pixels.empty())
-        return;
-    if (!texture_ || texture_width_ != shown_.width || texture_height_ != shown_.height) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, shown_.width, shown_.height);
-        if (!texture_) return;
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        texture_width_ = shown_.width;
-        texture_height_ = shown_.height;
-    }
-    std::uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) {
-        const std::uint8_t* rgb = &shown_.dac[std::size_t(i) * 3];
-        colours[i] = 0xFF000000u | std::uint32_t(dac_to_8bit(rgb[0])) << 16 |
-                     std::uint32_t(dac_to_8bit(rgb[1])) << 8 | dac_to_8bit(rgb[2]);
-    }
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return;
-    const std::uint8_t* src = shown_.pixels.data();
-    for (int y = 0; y < shown_.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                     std::ptrdiff_t(y) * pitch);
-        for (int x = 0; x < shown_.width; ++x) row[x] = colours[*src++];
-    }
-    SDL_UnlockTexture(texture_);
+void WindowFrontEnd::show(const Frame& frame) {
+    shown_text_.take(vga());
+    if (same_as_shown(frame)) return;
+    shown_ = frame;
+    to_rgb(frame, next_);
+    std::vector<Rect> changed = changed_areas(next_, picture_);
+    std::swap(next_, picture_);
+    present(changed);
+}
 
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Rect picture = letterbox(w, h);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
-    SDL_RenderPresent(renderer_);
-    stale_ = false;
+void WindowFrontEnd::lay_out(SDL_Surface* surface) {
+    surface_ = surface;
+    surface_w_ = surface->w;
+    surface_h_ = surface->h;
+    if (staging_) SDL_FreeSurface(staging_);
+    staging_ = nullptr;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    redraw_ = true;
+}
+
+void WindowFrontEnd::present(const std::vector<Rect>& changed) {
+    if (g_display_lost) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        redraw_ = true;  // the next pump_events tries again
+        return;
+    }
+    if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_)
+        lay_out(surface);
+    if (picture_.width != scaler_.source_width() || picture_.height != scaler_.source_height() ||
+        redraw_)
+        scaler_.layout(picture_.width, picture_.height, surface_w_, surface_h_);
+    SDL_Surface* canvas = staging_ ? staging_ : surface;
+    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) {
+        redraw_ = true;
+        return;
+    }
+    auto* pixels = static_cast<std::uint32_t*>(canvas->pixels);
+    const int pitch = canvas->pitch / int(sizeof *pixels);
+    drawn_.clear();
+    if (redraw_) {
+        for (int y = 0; y < canvas->h; ++y)  // the bars: only when the layout is new
+            std::fill_n(pixels + std::ptrdiff_t(y) * pitch, canvas->w, 0xFF000000u);
+        scaler_.draw(picture_, Rect{0, 0, picture_.width, picture_.height}, pixels, pitch);
+        drawn_.push_back(SDL_Rect{0, 0, canvas->w, canvas->h});
+    } else {
+        for (const Rect& area : changed) {
+            Rect r = scaler_.draw(picture_, area, pixels, pitch);
+            if (!r.empty()) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        }
+    }
+    if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+    if (staging_)
+        for (SDL_Rect& r : drawn_) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(staging_, &r, surface, &to);
+        }
+    if (redraw_ || exposed_) SDL_UpdateWindowSurface(window_);
+    else if (!drawn_.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), int(drawn_.size()));
+    redraw_ = false;
+    exposed_ = false;
 }
 
 void WindowFrontEnd::pump_events() {
     if (g_interrupted) pc::exit(0);
     SDL_Event event;
-    for (;;) {
-        {
-            InSdl guard(in_sdl_);
-            if (!SDL_PollEvent(&event)) break;
-        }
+    while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT:
             pc::exit(0);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic_.stop();
-            else stale_ = true;
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw_ = true;
             break;
         case SDL_KEYDOWN:
             key_down(event.key);
@@ -187,7 +248,7 @@ void WindowFrontEnd::pump_events() {
         }
     }
     if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) type_key(*repeat);
-    if (stale_) present();
+    if (redraw_ || exposed_) present({});
 }
 
 void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {
@@ -203,11 +264,26 @@ void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {
     }
 }
 
+// Without a window manager nobody acts on SDL's fullscreen request (SDL would lay the
+// picture out for a window that never grew): the window itself covers its display.
 void WindowFrontEnd::toggle_fullscreen() {
-    InSdl guard(in_sdl_);
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    stale_ = true;
+    if (covering_) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        covering_ = false;
+    } else if (!window_manager_running(window_)) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        covering_ = true;
+    } else {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    redraw_ = true;
 }
 
 std::int64_t WindowFrontEnd::sync_to(std::int64_t emulated_ns) {
@@ -221,17 +297,17 @@ std::int64_t WindowFrontEnd::sync_to(std::int64_t emulated_ns) {
 }
 
 void WindowFrontEnd::close() {
-    if (!window_) return;
-    if (!in_sdl_) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
+    SDL_Window* window = std::exchange(window_, nullptr);
+    if (!window) return;
+    if (!g_display_lost) {
+        g_closing = true;
+        if (staging_) SDL_FreeSurface(staging_);
+        SDL_DestroyWindow(window);
         SDL_Quit();
     }
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
-    restore_interrupts();
+    staging_ = nullptr;
+    surface_ = nullptr;
+    restore_signals();
 }
 
 }  // namespace
@@ -241,26 +317,28 @@ std::unique_ptr<FrontEnd> make_window_front_end() {
     if (!std::getenv("SDL_VIDEODRIVER") && !wayland_possible())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     // Before the window shows: from then on an interrupt must close it properly.
-    catch_interrupts();
+    take_signals();
+    on_display_lost(display_lost);
     auto no_display = [](SDL_Window* window) -> std::unique_ptr<FrontEnd> {
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
-        restore_interrupts();
+        restore_signals();
         return nullptr;
     };
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(nullptr);
     if (!real_display()) return no_display(nullptr);
+    // The X server's own surface, not one that SDL renders through OpenGL (which on a
+    // virtual or remote display is a software rasteriser).
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
         SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                          SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return no_display(nullptr);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return no_display(window);
+    if (!window || !SDL_GetWindowSurface(window)) return no_display(window);
     SDL_SetWindowMinimumSize(window, 160, 120);
     SDL_StopTextInput();
-    return std::make_unique<WindowFrontEnd>(window, renderer);
+    return std::make_unique<WindowFrontEnd>(window);
 }
 
 }  // namespace pc

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a program in a real window on a virtual X display: the window shows the frame the
-# program draws, letterboxed at 4:3 in two window sizes; a key typed into the window ends
-# the program with status 0; so does an interrupt.
+# program draws, letterboxed at 4:3 in three window sizes, and whole after Alt+Enter to
+# fullscreen and back (there is no window manager); a key typed into the window ends the
+# program with status 0; so does an interrupt.
 #   window_test.sh PROGRAM WINDOW_CHECK WORKDIR
 # The program draws a picture and waits for a key.
 set -euo pipefail
@@ -68,6 +69,27 @@ expect_picture "$win" wide
 xdotool windowsize --sync "$win" 500 700 || xdotool windowsize "$win" 500 700
 expect_picture "$win" tall
 xdotool windowfocus --sync "$win"
+
+# Prints the size of window $1 once it is $2 (waiting up to 5 s for it).
+size_becomes() {
+    local size
+    for _ in $(seq 50); do
+        size=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p')
+        [ "$size" = "$2" ] && break
+        sleep 0.1
+    done
+    echo "$size"
+}
+xdotool key alt+Return
+screen=$(xdotool getdisplaygeometry | tr ' ' x)
+size=$(size_becomes "$win" "$screen")
+[ "$size" = "$screen" ] || fail "in fullscreen the window is $size (expected $screen)"
+expect_picture "$win" fullscreen
+xdotool key alt+Return
+size=$(size_becomes "$win" 500x700)
+[ "$size" = 500x700 ] || fail "back from fullscreen the window is $size (expected 500x700)"
+expect_picture "$win" windowed
+
 xdotool key --delay 50 x
 wait_for_exit $pid
 [ "$status" -eq 0 ] || fail "exit status $status after the key (expected 0)"

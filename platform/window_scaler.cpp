@@ -1,0 +1,266 @@
+#include "platform/window_scaler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace pc {
+
+namespace {
+
+// a * w + b * (256 - w) for each 8-bit component, rounded.
+inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t rb = ((a & 0xFF00FF) * w + (b & 0xFF00FF) * v + 0x800080) >> 8;
+    const std::uint32_t ag = ((a >> 8) & 0xFF00FF) * w + ((b >> 8) & 0xFF00FF) * v + 0x800080;
+    return (rb & 0xFF00FF) | (ag & 0xFF00FF00);
+}
+
+// The weighted sum of n pixels, pixel k read by at(k); the weights add up to 256.
+template <class At>
+inline std::uint32_t blend_n(At at, const std::uint16_t* weights, int n) {
+    std::uint32_t rb = 0x800080, ag = 0x800080;
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t p = at(k);
+        rb += (p & 0xFF00FF) * weights[k];
+        ag += ((p >> 8) & 0xFF00FF) * weights[k];
+    }
+    return ((rb >> 8) & 0xFF00FF) | (ag & 0xFF00FF00);
+}
+
+// Blends of pixel runs a and b, one component at a time (loops the compiler vectorises):
+// with one weight for all, or a weight for each component.
+void blend_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w,
+                std::uint32_t* out, int pixels) {
+    const auto* pa = reinterpret_cast<const std::uint8_t*>(a);
+    const auto* pb = reinterpret_cast<const std::uint8_t*>(b);
+    auto* po = reinterpret_cast<std::uint8_t*>(out);
+    const auto wa = std::uint16_t(w), wb = std::uint16_t(256 - w);
+    for (int k = 0; k < pixels * 4; ++k)
+        po[k] = std::uint8_t(std::uint16_t(pa[k] * wa + pb[k] * wb + 128) >> 8);
+}
+
+void blend_rows(const std::uint32_t* a, const std::uint32_t* b, const std::uint16_t* w,
+                std::uint32_t* out, int pixels) {
+    const auto* pa = reinterpret_cast<const std::uint8_t*>(a);
+    const auto* pb = reinterpret_cast<const std::uint8_t*>(b);
+    auto* po = reinterpret_cast<std::uint8_t*>(out);
+    for (int k = 0; k < pixels * 4; ++k)
+        po[k] = std::uint8_t(std::uint16_t(pa[k] * w[k] + pb[k] * std::uint16_t(256 - w[k]) + 128) >> 8);
+}
+
+// Four pixels stored at once.
+struct Quad {
+    std::uint32_t p[4];
+};
+
+// Each of n source pixels copied k times.
+void replicate(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
+    int i = 0;
+    switch (k) {
+    case 1:
+        std::memcpy(out, src, std::size_t(n) * sizeof *out);
+        return;
+    case 2:
+        for (; i + 2 <= n; i += 2, out += 4) {
+            const Quad q{{src[i], src[i], src[i + 1], src[i + 1]}};
+            std::memcpy(out, &q, sizeof q);
+        }
+        break;
+    case 3:
+        for (; i + 4 <= n; i += 4, out += 12) {
+            const std::uint32_t a = src[i], b = src[i + 1], c = src[i + 2], d = src[i + 3];
+            const Quad q[3] = {{{a, a, a, b}}, {{b, b, c, c}}, {{c, d, d, d}}};
+            std::memcpy(out, q, sizeof q);
+        }
+        break;
+    case 4:
+        for (; i < n; ++i, out += 4) {
+            const Quad q{{src[i], src[i], src[i], src[i]}};
+            std::memcpy(out, &q, sizeof q);
+        }
+        break;
+    default:
+        break;
+    }
+    for (; i < n; ++i, out += k) std::fill_n(out, k, src[i]);
+}
+
+}  // namespace
+
+Rect letterbox(int w, int h) {
+    if (w * 3 > h * 4) {
+        int pw = (h * 4 + 1) / 3;
+        return Rect{(w - pw) / 2, 0, pw, h};
+    }
+    int ph = (w * 3 + 2) / 4;
+    return Rect{0, (h - ph) / 2, w, ph};
+}
+
+// Output pixel o covers [o * S, (o + 1) * S) and source pixel i covers [i * O, (i + 1) * O)
+// in units of 1 / (S * O) of the axis; an output pixel takes from each source pixel the
+// share of itself that the source pixel covers.
+void Scaler::Taps::build(int source_pixels, int output_pixels) {
+    source = std::max(source_pixels, 0);
+    output = std::max(output_pixels, 0);
+    first.assign(std::size_t(output), 0);
+    count.assign(first.size(), 0);
+    offset.assign(first.size(), 0);
+    weights.clear();
+    reach_begin.assign(std::size_t(source), INT_MAX);
+    reach_end.assign(reach_begin.size(), 0);
+    most = 1;
+    runs = false;
+    factor = 0;
+    if (source == 0 || output == 0) return;
+    const std::int64_t s = source, o_size = output;
+    for (int o = 0; o < output; ++o) {
+        const std::int64_t lo = o * s, hi = (o + 1) * s;
+        std::int64_t covered = 0, given = 0;
+        offset[std::size_t(o)] = std::uint32_t(weights.size());
+        for (std::int64_t i = lo / o_size; i * o_size < hi; ++i) {
+            covered += std::min(hi, (i + 1) * o_size) - std::max(lo, i * o_size);
+            const std::int64_t total = (covered * 256 + s / 2) / s;  // weights given so far
+            const auto w = std::uint16_t(total - given);
+            given = total;
+            if (w == 0) continue;  // a sliver that rounds away at either end
+            if (count[std::size_t(o)] == 0) first[std::size_t(o)] = std::uint16_t(i);
+            ++count[std::size_t(o)];
+            weights.push_back(w);
+            reach_begin[std::size_t(i)] = std::min(reach_begin[std::size_t(i)], o);
+            reach_end[std::size_t(i)] = o + 1;
+        }
+        most = std::max(most, int(count[std::size_t(o)]));
+    }
+    build_runs();
+}
+
+void Scaler::Taps::build_runs() {
+    run_start.assign(std::size_t(source) + 1, output);
+    copies.assign(std::size_t(source), 0);
+    blend_weight.assign(std::size_t(source), 0);
+    for (int o = output - 1; o >= 0; --o) {
+        const std::size_t i = first[std::size_t(o)];
+        if (count[std::size_t(o)] > 2) return;
+        if (count[std::size_t(o)] == 2) {
+            if (run_start[i] != output && first[std::size_t(run_start[i])] == i) return;
+            blend_weight[i] = weights[offset[std::size_t(o)]];
+        } else {
+            ++copies[i];
+        }
+        run_start[i] = o;
+    }
+    for (int i = source - 1; i >= 0; --i)  // a source pixel no output starts with
+        run_start[std::size_t(i)] = std::min(run_start[std::size_t(i)], run_start[std::size_t(i) + 1]);
+    longest = 0;
+    step.assign(std::size_t(source), 0);
+    component_weight.assign(std::size_t(source) * 4, 0);
+    for (std::size_t i = 0; i < std::size_t(source); ++i) {
+        step[i] = std::uint16_t(run_start[i + 1] - run_start[i]);
+        longest = std::max(longest, int(step[i]));
+        std::fill_n(&component_weight[i * 4], 4, blend_weight[i]);
+    }
+    runs = true;
+    if (output % source == 0) factor = output / source;
+}
+
+void Scaler::Taps::reach(int begin, int end, int* lo, int* hi) const {
+    *lo = INT_MAX;
+    *hi = 0;
+    for (int i = std::max(begin, 0); i < std::min(end, source); ++i) {
+        *lo = std::min(*lo, reach_begin[std::size_t(i)]);
+        *hi = std::max(*hi, reach_end[std::size_t(i)]);
+    }
+}
+
+void Scaler::layout(int source_w, int source_h, int output_w, int output_h) {
+    box_ = letterbox(output_w, output_h);
+    columns_.build(source_w, box_.w);
+    rows_.build(source_h, box_.h);
+    mixed_.assign(std::size_t(columns_.source), 0);
+    edges_.assign(std::size_t(columns_.source), 0);
+}
+
+void Scaler::scale_row(const std::uint32_t* src, std::uint32_t* dst, int x0, int x1) {
+    int i = columns_.first[std::size_t(x0)];
+    std::uint32_t* out = dst + x0;
+    std::uint32_t* const end = dst + x1;
+    if (columns_.factor) {
+        replicate(src + i, (x1 - x0) / columns_.factor, columns_.factor, out);
+        return;
+    }
+    if (columns_.runs) {
+        // Each source pixel with the next, for the runs that end in a blend.
+        const int end_edges = std::min(columns_.first[std::size_t(x1 - 1)] + 1, columns_.source - 1);
+        std::uint32_t* edges = edges_.data();
+        blend_rows(src + i, src + i + 1, &columns_.component_weight[std::size_t(i) * 4], edges + i,
+                   end_edges - i);
+        const std::uint16_t* copies = columns_.copies.data();
+        const std::uint16_t* step = columns_.step.data();
+        // A run of at most four fits one store of four; the next run writes over the rest.
+        if (columns_.longest <= 4)
+            for (; out + 4 <= end; ++i) {
+                const std::uint32_t c = src[i];
+                const Quad q{{c, c, c, c}};
+                std::memcpy(out, &q, sizeof q);
+                out[copies[i]] = edges[i];
+                out += step[i];
+            }
+        for (; out < end; ++i) {
+            out = std::fill_n(out, copies[i], src[i]);
+            if (step[i] > copies[i]) *out++ = edges[i];
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t* s = src + columns_.first[std::size_t(x)];
+        const std::uint16_t* w = &columns_.weights[columns_.offset[std::size_t(x)]];
+        const int n = columns_.count[std::size_t(x)];
+        dst[x] = n == 1 ? s[0] : n == 2 ? blend(s[0], s[1], w[0]) : blend_n([s](int k) { return s[k]; }, w, n);
+    }
+}
+
+void Scaler::mix_rows(const RgbPicture& source, int first, int n, const std::uint16_t* weights,
+                      int c0, int c1) {
+    if (n == 2) {
+        blend_rows(source.row(first) + c0, source.row(first + 1) + c0, weights[0], &mixed_[std::size_t(c0)],
+                   c1 - c0);
+        return;
+    }
+    for (int c = c0; c < c1; ++c)
+        mixed_[std::size_t(c)] = blend_n([&](int k) { return source.row(first + k)[c]; }, weights, n);
+}
+
+Rect Scaler::draw(const RgbPicture& source, const Rect& changed, std::uint32_t* out, int pitch) {
+    if (source.width != columns_.source || source.height != rows_.source) return Rect{};
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    columns_.reach(changed.x, changed.x + changed.w, &x0, &x1);
+    rows_.reach(changed.y, changed.y + changed.h, &y0, &y1);
+    if (x0 >= x1 || y0 >= y1) return Rect{};
+    if (columns_.runs) {  // whole runs
+        x0 = columns_.run_start[columns_.first[std::size_t(x0)]];
+        x1 = columns_.run_start[std::size_t(columns_.first[std::size_t(x1 - 1)]) + 1];
+    }
+    const int c0 = columns_.first[std::size_t(x0)];
+    const int c1 = columns_.first[std::size_t(x1 - 1)] + columns_.count[std::size_t(x1 - 1)];
+    const std::size_t span = std::size_t(x1 - x0) * sizeof *out;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* dst = out + std::ptrdiff_t(box_.y + y) * pitch + box_.x;
+        const int first = rows_.first[std::size_t(y)];
+        const int n = rows_.count[std::size_t(y)];
+        if (n == 1 && y > y0 && rows_.count[std::size_t(y - 1)] == 1 &&
+            rows_.first[std::size_t(y - 1)] == first) {  // the row above again
+            std::memcpy(dst + x0, dst - pitch + x0, span);
+            continue;
+        }
+        const std::uint32_t* src = source.row(first);
+        if (n > 1) {
+            mix_rows(source, first, n, &rows_.weights[rows_.offset[std::size_t(y)]], c0, c1);
+            src = mixed_.data();
+        }
+        scale_row(src, dst, x0, x1);
+    }
+    return Rect{box_.x + x0, box_.y + y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace pc

@@ -1,0 +1,220 @@
+#include "platform/window_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+
+#include "platform/window_picture.h"
+
+namespace pc {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kUntouched = 0x12345678u;
+
+int red(std::uint32_t p) { return int(p >> 16 & 0xFF); }
+
+RgbPicture picture(int w, int h, std::uint32_t colour) {
+    return RgbPicture{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h), colour)};
+}
+
+RgbPicture random_picture(int w, int h, unsigned seed) {
+    std::mt19937 random(seed);
+    RgbPicture p = picture(w, h, 0);
+    for (std::uint32_t& px : p.pixels) px = 0xFF000000u | (random() & 0xFFFFFF);
+    return p;
+}
+
+struct Output {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Output(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kUntouched) {}
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+Rect draw_all(Scaler& scaler, const RgbPicture& source, Output& out) {
+    return scaler.draw(source, Rect{0, 0, source.width, source.height}, out.pixels.data(), out.width);
+}
+
+struct Size {
+    int source_w, source_h, output_w, output_h;
+};
+
+void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.source_w << "x" << s.source_h << " in " << s.output_w << "x" << s.output_h;
+}
+
+// Whole-number factors, fractional factors above 1, and factors below 1, for the graphics
+// frame and the text frame, in windows wider and taller than 4:3.
+const Size kSizes[] = {
+    {320, 200, 960, 720},   // 3 x 3.6
+    {320, 200, 1280, 1024}, // 4 x 4.8, bars above and below
+    {320, 200, 640, 400},   // 1.67 x 2, bars left and right
+    {320, 200, 1000, 500},  // 2.08 x 2.5
+    {320, 200, 500, 700},   // 1.56 x 1.88
+    {320, 200, 160, 120},   // 0.5 x 0.6
+    {320, 200, 250, 190},   // 0.78 x 0.94
+    {720, 400, 960, 720},   // 1.33 x 1.8
+    {720, 400, 640, 480},   // 0.89 x 1.2
+    {720, 400, 1440, 1080}, // 2 x 2.7
+    {720, 400, 160, 120},   // 0.22 x 0.3
+};
+
+class ScalerAtSize : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override {
+        const Size& s = GetParam();
+        scaler.layout(s.source_w, s.source_h, s.output_w, s.output_h);
+        fx = double(scaler.box().w) / s.source_w;
+        fy = double(scaler.box().h) / s.source_h;
+    }
+    Scaler scaler;
+    double fx = 0, fy = 0;
+};
+
+TEST_P(ScalerAtSize, EachOutputPixelAveragesTheSourcePixelsItCovers) {
+    const Size& s = GetParam();
+    RgbPicture source = random_picture(s.source_w, s.source_h, 7);
+    Output out(s.output_w, s.output_h);
+    EXPECT_EQ(draw_all(scaler, source, out), scaler.box());
+    const Rect& box = scaler.box();
+    int worst = 0;
+    for (int y = 0; y < box.h; ++y)
+        for (int x = 0; x < box.w; ++x) {
+            double sum[3] = {};
+            const double y0 = y / fy, y1 = (y + 1) / fy, x0 = x / fx, x1 = (x + 1) / fx;
+            for (int sy = int(y0); sy < s.source_h && sy < y1; ++sy)
+                for (int sx = int(x0); sx < s.source_w && sx < x1; ++sx) {
+                    const double share = (std::min<double>(y1, sy + 1) - std::max<double>(y0, sy)) *
+                                         (std::min<double>(x1, sx + 1) - std::max<double>(x0, sx)) * fx * fy;
+                    const std::uint32_t p = source.row(sy)[sx];
+                    for (int c = 0; c < 3; ++c) sum[c] += share * (p >> (16 - 8 * c) & 0xFF);
+                }
+            const std::uint32_t got = out.at(box.x + x, box.y + y);
+            ASSERT_EQ(got >> 24, 0xFFu) << "at " << x << "," << y;
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, int(std::lround(std::abs(sum[c] - (got >> (16 - 8 * c) & 0xFF)))));
+        }
+    EXPECT_LE(worst, 2);
+}
+
+TEST_P(ScalerAtSize, WritesOnlyInsideTheCentred43Box) {
+    const Size& s = GetParam();
+    const Rect& box = scaler.box();
+    EXPECT_TRUE(box.w == s.output_w || box.h == s.output_h);
+    EXPECT_LE(std::abs(box.w * 3 - box.h * 4), 4);
+    EXPECT_EQ(box.x, (s.output_w - box.w) / 2);
+    EXPECT_EQ(box.y, (s.output_h - box.h) / 2);
+    Output out(s.output_w, s.output_h);
+    draw_all(scaler, picture(s.source_w, s.source_h, kBlack), out);
+    for (int y = 0; y < s.output_h; ++y)
+        for (int x = 0; x < s.output_w; ++x) {
+            const bool inside = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+            ASSERT_EQ(out.at(x, y) == kUntouched, !inside) << "at " << x << "," << y;
+        }
+}
+
+// A white line one source pixel wide on black, at every column and at every row: it shows
+// (at least half as bright as its share of an output pixel allows) and, summed across the
+// line, weighs what one source pixel covers, wherever it lies.
+TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
+    const Size& s = GetParam();
+    const Rect& box = scaler.box();
+    Output out(s.output_w, s.output_h);
+    draw_all(scaler, picture(s.source_w, s.source_h, kBlack), out);
+    RgbPicture source = picture(s.source_w, s.source_h, kBlack);
+    auto check_line = [&](bool column, int at) {
+        const Rect line = column ? Rect{at, 0, 1, s.source_h} : Rect{0, at, s.source_w, 1};
+        for (int i = 0; i < (column ? s.source_h : s.source_w); ++i)
+            source.pixels[std::size_t(column ? i * s.source_w + at : at * s.source_w + i)] = kWhite;
+        const Rect drawn = scaler.draw(source, line, out.pixels.data(), out.width);
+        const double factor = column ? fx : fy;
+        const int middle = column ? box.y + box.h / 2 : box.x + box.w / 2;  // across the line here
+        int brightest = 0, weight = 0;
+        for (int k = column ? drawn.x : drawn.y; k < (column ? drawn.x + drawn.w : drawn.y + drawn.h); ++k) {
+            const int r = red(column ? out.at(k, middle) : out.at(middle, k));
+            brightest = std::max(brightest, r);
+            weight += r;
+        }
+        EXPECT_GE(brightest, 255 * std::min(factor, 1.0) / 2 - 2) << (column ? "column " : "row ") << at;
+        EXPECT_NEAR(weight, 255 * factor, 3) << (column ? "column " : "row ") << at;
+        for (int i = 0; i < (column ? s.source_h : s.source_w); ++i)
+            source.pixels[std::size_t(column ? i * s.source_w + at : at * s.source_w + i)] = kBlack;
+        scaler.draw(source, line, out.pixels.data(), out.width);
+    };
+    for (int x = 0; x < s.source_w; ++x) check_line(true, x);
+    for (int y = 0; y < s.source_h; ++y) check_line(false, y);
+}
+
+TEST_P(ScalerAtSize, DrawingTheChangedAreasGivesTheWholeNewPicture) {
+    const Size& s = GetParam();
+    RgbPicture before = random_picture(s.source_w, s.source_h, 1);
+    RgbPicture now = before;
+    std::mt19937 random(2);
+    for (int n = 0; n < 40; ++n)  // dots, and a block
+        now.pixels[random() % now.pixels.size()] = 0xFF000000u | (random() & 0xFFFFFF);
+    for (int y = s.source_h / 3; y < s.source_h / 2; ++y)
+        for (int x = s.source_w / 4; x < s.source_w / 3; ++x) now.pixels[std::size_t(y * s.source_w + x)] = kWhite;
+    Output updated(s.output_w, s.output_h), whole(s.output_w, s.output_h);
+    draw_all(scaler, before, updated);
+    for (const Rect& area : changed_areas(now, before)) scaler.draw(now, area, updated.pixels.data(), updated.width);
+    draw_all(scaler, now, whole);
+    EXPECT_TRUE(updated.pixels == whole.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScalerAtSize, ::testing::ValuesIn(kSizes));
+
+TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
+    Scaler scaler;
+    scaler.layout(320, 200, 1280, 800);  // 4:3 box 1066x800: 3.33 x 4 (whole rows only)
+    RgbPicture source = random_picture(320, 200, 3);
+    Output out(1280, 800);
+    draw_all(scaler, source, out);
+    const Rect& box = scaler.box();
+    for (int y = 0; y < box.h; ++y) ASSERT_EQ(out.at(box.x + box.w / 2, box.y + y), out.at(box.x + box.w / 2, box.y + y / 4 * 4));
+    scaler.layout(320, 200, 960, 720);  // 3 x 3.6: whole columns
+    Output narrower(960, 720);
+    draw_all(scaler, source, narrower);
+    for (int y = 0; y < 720; y += 7)
+        for (int x = 0; x < 960; ++x) ASSERT_EQ(narrower.at(x, y), narrower.at(x / 3 * 3, y)) << x << "," << y;
+}
+
+// The changed areas of one picture against another: runs of changed rows, each from its
+// first to its last changed column.
+TEST(ChangedAreas, AreRunsOfChangedRowsAcrossTheirChangedColumns) {
+    RgbPicture before = picture(10, 8, kBlack);
+    EXPECT_TRUE(changed_areas(before, before).empty());
+    RgbPicture now = before;
+    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 10 + x)] = kWhite; };
+    set(3, 1);
+    set(6, 2);
+    set(5, 3);
+    set(9, 6);
+    set(0, 6);
+    const std::vector<Rect> expected = {Rect{3, 1, 4, 3}, Rect{0, 6, 10, 1}};
+    EXPECT_EQ(changed_areas(now, before), expected);
+    const std::vector<Rect> whole = {Rect{0, 0, 20, 4}};
+    EXPECT_EQ(changed_areas(picture(20, 4, kBlack), before), whole);
+}
+
+TEST(ToRgb, LooksColoursUpInTheDac) {
+    Frame frame;
+    frame.width = 2;
+    frame.height = 1;
+    frame.pixels = {0, 5};
+    frame.dac[15] = 63;  // colour 5: red 63, green 0, blue 32
+    frame.dac[17] = 32;
+    RgbPicture out;
+    to_rgb(frame, out);
+    EXPECT_EQ(out.width, 2);
+    EXPECT_EQ(out.height, 1);
+    EXPECT_EQ(out.pixels, (std::vector<std::uint32_t>{0xFF000000u, 0xFFFF0082u}));
+}
+
+}  // namespace
+}  // namespace pc
