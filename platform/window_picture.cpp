@@ -5,6 +5,13 @@
 
 namespace pc {
 
+namespace {
+
+// Changes in a row closer than this many pixels share one area.
+constexpr int kGap = 16;
+
+}  // namespace
+
 void to_rgb(const Frame& frame, RgbPicture& picture) {
     std::uint32_t colours[256];
     for (std::size_t i = 0; i < 256; ++i) {
@@ -22,28 +29,40 @@ std::vector<Rect> changed_areas(const RgbPicture& now, const RgbPicture& before)
     if (now.width != before.width || now.height != before.height)
         return {Rect{0, 0, now.width, now.height}};
     std::vector<Rect> areas;
-    bool open = false;  // the last area reaches the row above
+    std::vector<std::size_t> open, next;  // the areas that reach the row above, and this row
     const std::size_t row_bytes = std::size_t(now.width) * sizeof(std::uint32_t);
     for (int y = 0; y < now.height; ++y) {
         const std::uint32_t* a = now.row(y);
         const std::uint32_t* b = before.row(y);
-        if (std::memcmp(a, b, row_bytes) == 0) {
-            open = false;
-            continue;
+        next.clear();
+        const int width = std::memcmp(a, b, row_bytes) != 0 ? now.width : 0;
+        for (int x = 0; x < width;) {
+            if (a[x] == b[x]) {
+                ++x;
+                continue;
+            }
+            // A run of changes, up to a gap of kGap unchanged pixels.
+            const int left = x;
+            int right = ++x;
+            for (; x < width && x < right + kGap; ++x)
+                if (a[x] != b[x]) right = x + 1;
+            auto joins = [&](std::size_t i) {
+                return areas[i].x < right + kGap && left < areas[i].x + areas[i].w + kGap;
+            };
+            auto it = std::find_if(open.begin(), open.end(), joins);
+            if (it == open.end()) {
+                next.push_back(areas.size());
+                areas.push_back(Rect{left, y, right - left, 1});
+                continue;
+            }
+            Rect& area = areas[*it];
+            const int end = std::max(area.x + area.w, right);
+            area.x = std::min(area.x, left);
+            area.w = end - area.x;
+            area.h = y + 1 - area.y;
+            if (std::find(next.begin(), next.end(), *it) == next.end()) next.push_back(*it);
         }
-        int left = 0, right = now.width;
-        while (a[left] == b[left]) ++left;
-        while (a[right - 1] == b[right - 1]) --right;
-        if (!open) {
-            areas.push_back(Rect{left, y, right - left, 1});
-            open = true;
-            continue;
-        }
-        Rect& area = areas.back();
-        const int end = std::max(area.x + area.w, right);
-        area.x = std::min(area.x, left);
-        area.w = end - area.x;
-        ++area.h;
+        open.swap(next);
     }
     return areas;
 }

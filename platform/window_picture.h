@@ -12,8 +12,9 @@ namespace pc {
 // The frame's colour numbers through its DAC, as opaque 32-bit pixels.
 void to_rgb(const Frame& frame, RgbPicture& picture);
 
-// Where `now` differs from `before`: for each run of changed rows, those rows and the
-// columns from the first to the last changed one. The whole picture when the sizes differ.
+// Where `now` differs from `before`, as rectangles: changes in a row a few pixels apart
+// share one, and a rectangle grows down while the next row has changes that overlap it.
+// The whole picture when the sizes differ.
 std::vector<Rect> changed_areas(const RgbPicture& now, const RgbPicture& before);
 
 }  // namespace pc

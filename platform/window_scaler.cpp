@@ -179,12 +179,13 @@ void Scaler::layout(int source_w, int source_h, int output_w, int output_h) {
     rows_.build(source_h, box_.h);
     mixed_.assign(std::size_t(columns_.source), 0);
     edges_.assign(std::size_t(columns_.source), 0);
+    row_.assign(std::size_t(box_.w) + 4, 0);  // room for a run's store of four past the end
 }
 
-void Scaler::scale_row(const std::uint32_t* src, std::uint32_t* dst, int x0, int x1) {
+void Scaler::scale_row(const std::uint32_t* src, int x0, int x1) {
     int i = columns_.first[std::size_t(x0)];
-    std::uint32_t* out = dst + x0;
-    std::uint32_t* const end = dst + x1;
+    std::uint32_t* out = row_.data() + x0;
+    std::uint32_t* const end = row_.data() + x1;
     if (columns_.factor) {
         replicate(src + i, (x1 - x0) / columns_.factor, columns_.factor, out);
         return;
@@ -197,15 +198,17 @@ void Scaler::scale_row(const std::uint32_t* src, std::uint32_t* dst, int x0, int
                    end_edges - i);
         const std::uint16_t* copies = columns_.copies.data();
         const std::uint16_t* step = columns_.step.data();
-        // A run of at most four fits one store of four; the next run writes over the rest.
-        if (columns_.longest <= 4)
-            for (; out + 4 <= end; ++i) {
+        if (columns_.longest <= 4) {
+            // A run fits one store of four; the next run writes over the rest.
+            for (; out < end; ++i) {
                 const std::uint32_t c = src[i];
                 const Quad q{{c, c, c, c}};
                 std::memcpy(out, &q, sizeof q);
                 out[copies[i]] = edges[i];
                 out += step[i];
             }
+            return;
+        }
         for (; out < end; ++i) {
             out = std::fill_n(out, copies[i], src[i]);
             if (step[i] > copies[i]) *out++ = edges[i];
@@ -216,7 +219,8 @@ void Scaler::scale_row(const std::uint32_t* src, std::uint32_t* dst, int x0, int
         const std::uint32_t* s = src + columns_.first[std::size_t(x)];
         const std::uint16_t* w = &columns_.weights[columns_.offset[std::size_t(x)]];
         const int n = columns_.count[std::size_t(x)];
-        dst[x] = n == 1 ? s[0] : n == 2 ? blend(s[0], s[1], w[0]) : blend_n([s](int k) { return s[k]; }, w, n);
+        row_[std::size_t(x)] =
+            n == 1 ? s[0] : n == 2 ? blend(s[0], s[1], w[0]) : blend_n([s](int k) { return s[k]; }, w, n);
     }
 }
 
@@ -243,22 +247,19 @@ Rect Scaler::draw(const RgbPicture& source, const Rect& changed, std::uint32_t* 
     }
     const int c0 = columns_.first[std::size_t(x0)];
     const int c1 = columns_.first[std::size_t(x1 - 1)] + columns_.count[std::size_t(x1 - 1)];
-    const std::size_t span = std::size_t(x1 - x0) * sizeof *out;
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* dst = out + std::ptrdiff_t(box_.y + y) * pitch + box_.x;
         const int first = rows_.first[std::size_t(y)];
         const int n = rows_.count[std::size_t(y)];
-        if (n == 1 && y > y0 && rows_.count[std::size_t(y - 1)] == 1 &&
-            rows_.first[std::size_t(y - 1)] == first) {  // the row above again
-            std::memcpy(dst + x0, dst - pitch + x0, span);
-            continue;
-        }
-        const std::uint32_t* src = source.row(first);
-        if (n > 1) {
+        const bool again = n == 1 && y > y0 && rows_.count[std::size_t(y - 1)] == 1 &&
+                           rows_.first[std::size_t(y - 1)] == first;  // the row above again
+        if (!again && n == 1) {
+            scale_row(source.row(first), x0, x1);
+        } else if (!again) {
             mix_rows(source, first, n, &rows_.weights[rows_.offset[std::size_t(y)]], c0, c1);
-            src = mixed_.data();
+            scale_row(mixed_.data(), x0, x1);
         }
-        scale_row(src, dst, x0, x1);
+        std::memcpy(out + std::ptrdiff_t(box_.y + y) * pitch + box_.x + x0, row_.data() + x0,
+                    std::size_t(x1 - x0) * sizeof *out);
     }
     return Rect{box_.x + x0, box_.y + y0, x1 - x0, y1 - y0};
 }

@@ -77,8 +77,8 @@ private:
         void build_runs();
     };
 
-    // Source row `src` scaled across output columns [x0, x1) of the row at `dst`.
-    void scale_row(const std::uint32_t* src, std::uint32_t* dst, int x0, int x1);
+    // Source row `src` scaled across output columns [x0, x1) of row_.
+    void scale_row(const std::uint32_t* src, int x0, int x1);
     // Source rows [first, first + n) blended with the weights of one output row, across
     // source columns [c0, c1), into mixed_.
     void mix_rows(const RgbPicture& source, int first, int n, const std::uint16_t* weights,
@@ -89,6 +89,7 @@ private:
     Taps rows_;
     std::vector<std::uint32_t> mixed_;
     std::vector<std::uint32_t> edges_;  // per source pixel of a row, its blend with the next
+    std::vector<std::uint32_t> row_;    // the output row being drawn
 };
 
 }  // namespace pc

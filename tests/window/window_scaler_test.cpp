@@ -184,19 +184,22 @@ TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
         for (int x = 0; x < 960; ++x) ASSERT_EQ(narrower.at(x, y), narrower.at(x / 3 * 3, y)) << x << "," << y;
 }
 
-// The changed areas of one picture against another: runs of changed rows, each from its
-// first to its last changed column.
-TEST(ChangedAreas, AreRunsOfChangedRowsAcrossTheirChangedColumns) {
-    RgbPicture before = picture(10, 8, kBlack);
+// The changed areas of one picture against another: changes close together in a row share
+// a rectangle, which grows down while the rows below have changes that overlap it.
+TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
+    RgbPicture before = picture(100, 10, kBlack);
     EXPECT_TRUE(changed_areas(before, before).empty());
     RgbPicture now = before;
-    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 10 + x)] = kWhite; };
-    set(3, 1);
+    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = kWhite; };
+    set(3, 1);   // one area down three rows
     set(6, 2);
     set(5, 3);
-    set(9, 6);
-    set(0, 6);
-    const std::vector<Rect> expected = {Rect{3, 1, 4, 3}, Rect{0, 6, 10, 1}};
+    set(60, 1);  // far along the row: an area of its own
+    set(0, 6);   // after rows without changes: a new area, across a gap of 9 unchanged pixels
+    set(10, 6);
+    set(99, 6);  // 89 pixels further: another
+    const std::vector<Rect> expected = {Rect{3, 1, 4, 3}, Rect{60, 1, 1, 1}, Rect{0, 6, 11, 1},
+                                        Rect{99, 6, 1, 1}};
     EXPECT_EQ(changed_areas(now, before), expected);
     const std::vector<Rect> whole = {Rect{0, 0, 20, 4}};
     EXPECT_EQ(changed_areas(picture(20, 4, kBlack), before), whole);
