@@ -10,6 +10,21 @@ namespace {
 // Changes in a row closer than this many pixels share one area.
 constexpr int kGap = 16;
 
+// The first x from `from` on where rows a and b differ (or `to`), four pixels at a time.
+int first_change(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    int x = from;
+    while (x + 4 <= to && std::memcmp(a + x, b + x, 4 * sizeof *a) == 0) x += 4;
+    while (x < to && a[x] == b[x]) ++x;
+    return x;
+}
+
+// The first x from `from` on where rows a and b are the same (or `to`).
+int first_same(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    int x = from;
+    while (x < to && a[x] != b[x]) ++x;
+    return x;
+}
+
 }  // namespace
 
 void to_rgb(const Frame& frame, RgbPicture& picture) {
@@ -36,16 +51,15 @@ std::vector<Rect> changed_areas(const RgbPicture& now, const RgbPicture& before)
         const std::uint32_t* b = before.row(y);
         next.clear();
         const int width = std::memcmp(a, b, row_bytes) != 0 ? now.width : 0;
-        for (int x = 0; x < width;) {
-            if (a[x] == b[x]) {
-                ++x;
-                continue;
-            }
+        for (int x = first_change(a, b, 0, width); x < width;) {
             // A run of changes, up to a gap of kGap unchanged pixels.
             const int left = x;
-            int right = ++x;
-            for (; x < width && x < right + kGap; ++x)
-                if (a[x] != b[x]) right = x + 1;
+            int right = x;
+            for (;;) {
+                right = first_same(a, b, x, width);
+                x = first_change(a, b, right, width);
+                if (x == width || x - right >= kGap) break;
+            }
             auto joins = [&](std::size_t i) {
                 return areas[i].x < right + kGap && left < areas[i].x + areas[i].w + kGap;
             };

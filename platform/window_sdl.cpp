@@ -87,33 +87,41 @@ bool real_display() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// The text screen as last shown. Rebuilding the text frame costs far more than comparing
-// the screen it comes from, so an unchanged text screen is not scanned out again.
-class TextScreenCopy {
+// What the window showed last, to tell whether the adapter shows something else now. A
+// text screen is compared before it is scanned out (rebuilding its frame costs far more
+// than comparing the screen it comes from), a graphics frame once it is.
+class LastShown {
 public:
-    bool same_as(const Vga& vga) const {
-        if (!valid_ || !vga.text_mode()) return false;
+    // Whether the adapter may show something else than the frame last taken.
+    bool may_differ(const Vga& vga) const {
+        if (!text_valid_ || !vga.text_mode()) return true;
         const TextScreen& text = vga.text();
         if (text.cursor_x != text_.cursor_x || text.cursor_y != text_.cursor_y ||
             std::memcmp(text.cells.data(), text_.cells.data(), sizeof text_.cells) != 0 ||
-            vga.dac() != dac_)
-            return false;
+            vga.dac() != frame_.dac)
+            return true;
         for (int i = 0; i < 16; ++i)
-            if (vga.attr(i) != attr_[std::size_t(i)]) return false;
-        return true;
+            if (vga.attr(i) != attr_[std::size_t(i)]) return true;
+        return false;
     }
-    void take(const Vga& vga) {
-        valid_ = vga.text_mode();
-        if (!valid_) return;
-        text_ = vga.text();
-        dac_ = vga.dac();
-        for (int i = 0; i < 16; ++i) attr_[std::size_t(i)] = vga.attr(i);
+    // Takes the frame the adapter shows now; false when it is the one taken last.
+    bool take(const Vga& vga, const Frame& frame) {
+        text_valid_ = vga.text_mode();
+        if (text_valid_) {
+            text_ = vga.text();
+            for (int i = 0; i < 16; ++i) attr_[std::size_t(i)] = vga.attr(i);
+        }
+        if (frame.width == frame_.width && frame.height == frame_.height &&
+            frame.pixels == frame_.pixels && frame.dac == frame_.dac)
+            return false;
+        frame_ = frame;
+        return true;
     }
 
 private:
-    bool valid_ = false;
+    Frame frame_;
+    bool text_valid_ = false;  // text_ and attr_ hold the text screen of frame_
     TextScreen text_;
-    std::array<std::uint8_t, 768> dac_{};
     std::array<std::uint8_t, 16> attr_{};
 };
 
@@ -122,22 +130,20 @@ public:
     explicit WindowFrontEnd(SDL_Window* window) : window_(window), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
-    bool wants_frames() const override { return !shown_text_.same_as(vga()); }
+    bool wants_frames() const override { return last_shown_.may_differ(vga()); }
     void show(const Frame& frame) override;
     void pump_events() override;
     std::int64_t sync_to(std::int64_t emulated_ns) override;
     void close() override;
 
 private:
-    bool same_as_shown(const Frame& frame) const;
     void present(const std::vector<Rect>& changed);
     void lay_out(SDL_Surface* surface);
     void key_down(const SDL_KeyboardEvent& key);
     void toggle_fullscreen();
 
     SDL_Window* window_;
-    Frame shown_;               // the frame last shown
-    TextScreenCopy shown_text_;
+    LastShown last_shown_;
     RgbPicture picture_;        // what the window shows, before scaling
     RgbPicture next_;
     Scaler scaler_;
@@ -153,16 +159,8 @@ private:
     std::int64_t start_ns_;
 };
 
-// Whether the frame is the one shown last.
-bool WindowFrontEnd::same_as_shown(const Frame& frame) const {
-    return frame.width == shown_.width && frame.height == shown_.height &&
-           frame.pixels == shown_.pixels && frame.dac == shown_.dac;
-}
-
 void WindowFrontEnd::show(const Frame& frame) {
-    shown_text_.take(vga());
-    if (same_as_shown(frame)) return;
-    shown_ = frame;
+    if (!last_shown_.take(vga(), frame)) return;
     to_rgb(frame, next_);
     std::vector<Rect> changed = changed_areas(next_, picture_);
     std::swap(next_, picture_);
