@@ -176,7 +176,7 @@ void WindowFrontEnd::lay_out(SDL_Surface* surface) {
     const Uint32 format = surface->format->format;
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
         staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+                                                  SDL_PIXELFORMAT_RGB888);
     redraw_ = true;
 }
 
@@ -213,7 +213,7 @@ void WindowFrontEnd::present(const std::vector<Rect>& changed) {
     }
     if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
     if (staging_)
-        for (SDL_Rect& r : drawn_) {
+        for (const SDL_Rect& r : drawn_) {
             SDL_Rect to = r;
             SDL_BlitSurface(staging_, &r, surface, &to);
         }

@@ -152,8 +152,11 @@ echo "Median of $rounds rounds (CPU in % of a core; ratio to the same round's DO
 echo "1/5 = 0.200 paced by the retrace, 1/20 = 0.050 at a key wait; RSS target 20 MB, first"
 echo "picture 0.1 s):"
 awk -v rounds="$rounds" '
-function median(list, n,    i, j, t, a) {
-    n = split(list, a, " ")
+function median(list, n,    i, j, t, a, all) {
+    n = 0
+    split(list, all, " ")
+    for (i in all) if (all[i] != "-") a[++n] = all[i]  # a run whose first picture was not seen
+    if (n == 0) return "-"
     for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
 }
@@ -169,8 +172,9 @@ END {
     printf "%-60s %7.2f\n", "DOSBox, retrace.asm", median(dos) / 1e8
     for (i = 1; i <= n; ++i) {
         k = order[i]; split(k, part, "|"); name = part[2]; gsub("_", " ", name)
-        printf "%-60s %7.2f %7.3f %7.3f %6.1f MB %7.3fs %8.2f\n", part[1] ": " name, median(cpu[k]) / 1e8,
-               median(ratio[k]), kind[k] == "paced" ? 0.2 : 0.05, median(rss[k]) / 1024, median(first[k]),
-               median(alone[k]) / 1e8
+        f = median(first[k])
+        printf "%-60s %7.2f %7.3f %7.3f %6.1f MB %7ss %8.2f\n", part[1] ": " name, median(cpu[k]) / 1e8,
+               median(ratio[k]), kind[k] == "paced" ? 0.2 : 0.05, median(rss[k]) / 1024,
+               f == "-" ? f : sprintf("%.3f", f), median(alone[k]) / 1e8
     }
 }' "$results"
