@@ -1,4 +1,6 @@
+// blockshift's parts: the block moved three ways, the two patterns, the key test.
 #include "effects/blockshift/blockshift.h"
+#include "platform/pc.h"
 #include "vgakit/vgakit.h"
 
 namespace blockshift {
@@ -41,6 +43,27 @@ void BlockMove(std::int16_t incr) {
         vgakit::Flip2(Vaddr, pc::kVideoSegment);
         vgakit::Cls(0, Vaddr);
     }
+}
+
+void PatternDraw() {
+    using vgakit::Vaddr;
+
+    for (std::int16_t loop1 = 0; loop1 <= 100; ++loop1)
+        for (std::int16_t loop2 = 0; loop2 <= 100; ++loop2)
+            vgakit::PutPixel(loop1, loop2, std::uint8_t(loop1), Vaddr);
+    vgakit::Flip2(Vaddr, pc::kVideoSegment);
+
+    for (std::int16_t loop1 = 0; loop1 <= 100; ++loop1)
+        for (std::int16_t loop2 = 0; loop2 <= 100; ++loop2)
+            vgakit::PutPixel(loop1, loop2, std::uint8_t(loop2), Vaddr);
+    vgakit::Flip2(Vaddr, pc::kVideoSegment);
+}
+
+int keytest() {
+    pc::Regs r;
+    r.ax = 0x0100;
+    pc::int86(0x16, r);
+    return r.zero_flag ? 0 : 1;
 }
 
 }  // namespace blockshift
