@@ -1,9 +1,11 @@
 // The line fans over a turning red ramp, then random pictures that fade in and out.
-#include "primitives/linefan_common/fans.h"
+#include "primitives/line_fans/line_fans.h"
 
 #include <cstring>
 
-namespace linefan_common {
+namespace line_fans {
+
+using namespace primitive_set;
 
 RGB Pall[256] = {};
 
@@ -15,21 +17,6 @@ void PalPlay() {
     WaitRetrace();
     for (int k = 0; k < 256; ++k) Pal(std::uint8_t(k), Pall[k][0], Pall[k][1], Pall[k][2]);
 }
-
-void PalPlayByTwo() {
-    RGB Tmp;
-    std::memcpy(Tmp, Pall[200], sizeof Tmp);
-    std::memmove(Pall[3], Pall[1], 199 * sizeof(RGB));
-    std::memcpy(Pall[1], Tmp, sizeof Tmp);
-    for (int k = 0; k < 256; ++k) Pal(std::uint8_t(k), Pall[k][0], Pall[k][1], Pall[k][2]);
-}
-
-const FanVariant kLinefan = {.last_group = 110, .top_row = 33, .bottom_row = 166, .PalPlay = PalPlay,
-                             .turn_until_key = true, .hold_ms = 3000};
-const FanVariant kLinefanOnce = {.last_group = 110, .top_row = 33, .bottom_row = 166, .PalPlay = PalPlay,
-                                 .turn_until_key = false, .hold_ms = 3000};
-const FanVariant kLinefanAlt = {.last_group = 98, .top_row = 0, .bottom_row = 199, .PalPlay = PalPlayByTwo,
-                                .turn_until_key = false, .hold_ms = 1000};
 
 void SetUpScreen(const FanVariant& variant) {
     std::memset(Pall, 0, sizeof Pall);
@@ -83,4 +70,4 @@ int RunLineFan(const FanVariant& variant) {
     return 0;
 }
 
-}  // namespace linefan_common
+}  // namespace line_fans

@@ -7,7 +7,7 @@
 
 #include "platform/pc.h"
 
-namespace linefan_common {
+namespace primitive_set {
 
 using RGB = std::uint8_t[3];
 
@@ -43,4 +43,4 @@ void Fadeup();
 void FadeDown();
 void RestorePallette();
 
-}  // namespace linefan_common
+}  // namespace primitive_set

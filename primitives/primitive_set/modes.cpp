@@ -1,7 +1,7 @@
 // Mode switches through the BIOS and the wait for the vertical retrace.
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
-namespace linefan_common {
+namespace primitive_set {
 
 namespace {
 
@@ -24,4 +24,4 @@ void WaitRetrace() {
     while (!(pc::inp(kInputStatus) & kVerticalRetrace)) {}
 }
 
-}  // namespace linefan_common
+}  // namespace primitive_set

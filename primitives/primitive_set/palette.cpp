@@ -1,7 +1,7 @@
 // DAC entries one at a time, and the fades between black and the saved palette.
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
-namespace linefan_common {
+namespace primitive_set {
 
 namespace {
 
@@ -68,4 +68,4 @@ void RestorePallette() {
     for (int i = 0; i < 256; ++i) Pal(std::uint8_t(i), Pall2[i][0], Pall2[i][1], Pall2[i][2]);
 }
 
-}  // namespace linefan_common
+}  // namespace primitive_set

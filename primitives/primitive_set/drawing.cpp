@@ -1,9 +1,9 @@
 // Pixels and lines straight on the display.
 #include <utility>
 
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
-namespace linefan_common {
+namespace primitive_set {
 
 void Cls(std::uint8_t Col) { pc::fill(vga.seg, vga.off, Col, 64000); }
 
@@ -44,4 +44,4 @@ void Line(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d, std::i
     }
 }
 
-}  // namespace linefan_common
+}  // namespace primitive_set

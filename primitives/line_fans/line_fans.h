@@ -1,12 +1,15 @@
-// What the three line-fan programs share: the working palette and its red ramp, the four
-// fans, the random picture and its fade cycle, and the program's life around them.
+// The line fans that linefan, linefanonce and linefanalt draw: the working palette and
+// its red ramp, the four fans, the random picture and its fade cycle, and the program's
+// life around them. Each program gives its differences as a FanVariant.
 #pragma once
 
 #include <cstdint>
 
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
-namespace linefan_common {
+namespace line_fans {
+
+using primitive_set::RGB;
 
 // The working palette: the ramp in the red of entries 0..200.
 extern RGB Pall[256];
@@ -21,17 +24,9 @@ struct FanVariant {
     unsigned hold_ms;         // how long each random picture stays up between its fades
 };
 
-// Entries 1..200 of Pall turn one place upwards (200 wraps to 1); after a retrace all 256
-// entries reach the DAC.
+// linefan's and linefanonce's: entries 1..200 of Pall turn one place upwards (200 wraps
+// to 1); after a retrace all 256 entries reach the DAC.
 void PalPlay();
-// Entries 1..199 move up two places (so 3..201 change and 2 keeps its value) and the old
-// entry 200 goes to 1; all 256 entries reach the DAC at once.
-void PalPlayByTwo();
-
-// The three programs: linefan, linefanonce and linefanalt.
-extern const FanVariant kLinefan;
-extern const FanVariant kLinefanOnce;
-extern const FanVariant kLinefanAlt;
 
 // The red ramp, then four fans of lines, one group per PalPlay.
 void SetUpScreen(const FanVariant& variant);
@@ -43,4 +38,4 @@ void RepeatScreen(unsigned hold_ms);
 // The program from start to end.
 int RunLineFan(const FanVariant& variant);
 
-}  // namespace linefan_common
+}  // namespace line_fans
