@@ -1,7 +1,7 @@
 // The 8.8 fixed-point scaler.
 #include <algorithm>
 
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 
 namespace zoom {
 

@@ -1,5 +1,5 @@
 // The star palette and the band of 50 rows at the top of the screen.
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "vgakit/vgakit.h"
 
 namespace starfield {

@@ -1,5 +1,5 @@
 // The zoom loop: 100 frames growing, 100 shrinking, until a key ends a cycle.
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 #include "vgakit/vgakit.h"
 
 namespace zoom {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "vgakit/vgakit.h"
 
 namespace starfield {

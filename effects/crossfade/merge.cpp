@@ -1,4 +1,4 @@
-#include "effects/crossfade_common/merge.h"
+#include "effects/crossfade/merge.h"
 
 #include <cstdio>
 #include <cstring>

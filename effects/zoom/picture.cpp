@@ -1,7 +1,7 @@
 // The picture and its palette from from.cel.
 #include <cstdio>
 
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 #include "vgakit/vgakit.h"
 
 namespace zoom {

@@ -1,4 +1,4 @@
-#include "effects/crossfade_common/fade.h"
+#include "effects/crossfade/fade.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "effects/crossfade_common/merge.h"
+#include "effects/crossfade/merge.h"
 
 namespace crossfade {
 

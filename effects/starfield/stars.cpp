@@ -1,5 +1,5 @@
 // Placing, projecting, drawing, erasing and moving the stars.
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "vgakit/vgakit.h"
 
 namespace starfield {
