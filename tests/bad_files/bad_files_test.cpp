@@ -108,7 +108,8 @@ std::string difference(const scenario::Run& a, const scenario::Run& b) {
     if (a.out != b.out) return "transcript\n" + a.out + "\nvs\n" + b.out;
     if (a.err != b.err) return "stderr\n" + a.err + "\nvs\n" + b.err;
     for (std::size_t i = 0; i < std::min(a.trace.size(), b.trace.size()); ++i)
-        if (a.trace[i] != b.trace[i]) return "trace line " + std::to_string(i) + ": " + a.trace[i] + " vs " + b.trace[i];
+        if (a.trace[i] != b.trace[i])
+            return "trace line " + std::to_string(i) + ": " + a.trace[i] + " vs " + b.trace[i];
     if (a.trace.size() != b.trace.size())
         return "trace length " + std::to_string(a.trace.size()) + " vs " + std::to_string(b.trace.size());
     if (a.captures.size() != b.captures.size())
@@ -166,7 +167,8 @@ class BadFile : public testing::TestWithParam<std::tuple<Reader, Made>> {};
 
 TEST_P(BadFile, GivesTheProgramsOutcome) {
     const auto& [reader, made] = GetParam();
-    const scenario::Run run = run_with(reader, made.name, [&](const std::string& path) { make(reader, made.kind, path); });
+    const scenario::Run run =
+        run_with(reader, made.name, [&](const std::string& path) { make(reader, made.kind, path); });
     switch (made.kind) {
     case Case::missing:
         EXPECT_EQ(run.status, reader.missing_status) << run.err;
