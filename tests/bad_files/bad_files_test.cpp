@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "tests/scenario/scenario.h"
 
@@ -22,35 +26,34 @@ struct Reader {
     const char* keys;        // end the run soon after the file is read
     const char* capture_at;  // frames that show what was read
     bool text;               // a pattern file: line ends stay when the rest is blanked
-    int missing_status;      // the outcome when the file cannot be opened: exit status,
-    const char* missing;     // and the line the program prints
+    // When the file cannot be opened: null for the fatal end ("Error opening file NAME\n",
+    // exit 1), else the line the program prints as it goes on without the file.
+    const char* not_found;
 };
 
-const char* const kFatal = nullptr;  // marker: "Error opening file NAME\n" and exit 1
-
 const Reader kReaders[] = {
-    {"fadeswap", "from.cel", "x", "flip,mode", false, 1, kFatal},
-    {"fadeswap", "to.cel", "x", "flip,mode", false, 1, kFatal},
-    {"fadeswapb", "from.cel", "x", "flip,mode", false, 1, kFatal},
-    {"fadeswapb", "to.cel", "x", "flip,mode", false, 1, kFatal},
-    {"fadehalf", "to.cel", "x x", "flip,mode", false, 1, kFatal},
-    {"fadeloop", "from.cel", "x", "flip,mode", false, 1, kFatal},
-    {"fadeloop", "to.cel", "x", "flip,mode", false, 1, kFatal},
-    {"mergepic", "from.cel", "x", "flip,mode", false, 1, kFatal},
-    {"zoompic", "from.cel", "x", "60,150,mode", false, 1, kFatal},
-    {"zoomtrail", "from.cel", "x", "60,150,mode", false, 1, kFatal},
-    {"starflylogo", "side1.cel", "Esc", "mode", false, 1, kFatal},
-    {"plasmafx", "bkg.dat", "y y x x", "30,90,mode", true, 1, kFatal},
-    {"fontscroll", "MOSSBANK.FNT", "x x", "200,mode", false, 0,
+    {"fadeswap", "from.cel", "x", "flip,mode", false, nullptr},
+    {"fadeswap", "to.cel", "x", "flip,mode", false, nullptr},
+    {"fadeswapb", "from.cel", "x", "flip,mode", false, nullptr},
+    {"fadeswapb", "to.cel", "x", "flip,mode", false, nullptr},
+    {"fadehalf", "to.cel", "x x", "flip,mode", false, nullptr},
+    {"fadeloop", "from.cel", "x", "flip,mode", false, nullptr},
+    {"fadeloop", "to.cel", "x", "flip,mode", false, nullptr},
+    {"mergepic", "from.cel", "x", "flip,mode", false, nullptr},
+    {"zoompic", "from.cel", "x", "60,150,mode", false, nullptr},
+    {"zoomtrail", "from.cel", "x", "60,150,mode", false, nullptr},
+    {"starflylogo", "side1.cel", "Esc", "mode", false, nullptr},
+    {"plasmafx", "bkg.dat", "y y x x", "30,90,mode", true, nullptr},
+    {"fontscroll", "MOSSBANK.FNT", "x x", "200,mode", false,
      "MossBank.FNT from KALIGRO not found in current directory.\n"},
-    {"fontscroll", "PALLETTE.COL", "x x", "200,mode", false, 0,
+    {"fontscroll", "PALLETTE.COL", "x x", "200,mode", false,
      "Pallette.COL from KALIGRO not found in current directory.\n"},
 };
 
 const char* const kSampleFiles[] = {"from.cel", "to.cel", "side1.cel", "bkg.dat", "MOSSBANK.FNT", "PALLETTE.COL"};
 
 std::string missing_line(const Reader& r) {
-    return r.missing ? r.missing : "Error opening file " + std::string(r.file) + "\n";
+    return r.not_found ? r.not_found : "Error opening file " + std::string(r.file) + "\n";
 }
 
 std::string sample(const Reader& r) {
@@ -133,10 +136,10 @@ struct Made {
 };
 
 const Made kCases[] = {
-    {Case::missing, "missing"},         {Case::directory, "directory"},   {Case::empty, "empty"},
-    {Case::one_byte, "one_byte"},       {Case::short_file, "short"},      {Case::exact, "exact"},
-    {Case::longer, "long"},             {Case::huge_sparse, "huge_sparse"}, {Case::read_error, "read_error"},
-    {Case::fifo, "fifo"},               {Case::dev_zero, "dev_zero"},     {Case::dev_urandom, "dev_urandom"},
+    {Case::missing, "missing"},   {Case::directory, "directory"},     {Case::empty, "empty"},
+    {Case::one_byte, "one_byte"}, {Case::short_file, "short"},        {Case::exact, "exact"},
+    {Case::longer, "long"},       {Case::huge_sparse, "huge_sparse"}, {Case::read_error, "read_error"},
+    {Case::fifo, "fifo"},         {Case::dev_zero, "dev_zero"},       {Case::dev_urandom, "dev_urandom"},
 };
 
 // Makes the case at path.
@@ -153,7 +156,8 @@ void make(const Reader& r, Case kind, const std::string& path) {
         scenario::write_file(path, sample(r));
         fs::resize_file(path, std::uintmax_t(1) << 30);
         break;
-    case Case::read_error: fs::create_symlink("/proc/self/mem", path); break;  // fails to read at low offsets
+    // Opens as a regular file, and fails to read at the low offsets, also for root.
+    case Case::read_error: fs::create_symlink("/proc/self/mem", path); break;
     case Case::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;      // no writer ever comes
     case Case::dev_zero: fs::create_symlink("/dev/zero", path); break;
     case Case::dev_urandom: fs::create_symlink("/dev/urandom", path); break;
@@ -171,9 +175,9 @@ TEST_P(BadFile, GivesTheProgramsOutcome) {
         run_with(reader, made.name, [&](const std::string& path) { make(reader, made.kind, path); });
     switch (made.kind) {
     case Case::missing:
-        EXPECT_EQ(run.status, reader.missing_status) << run.err;
+        EXPECT_EQ(run.status, reader.not_found ? 0 : 1) << run.err;
         EXPECT_NE(run.out.find(missing_line(reader)), std::string::npos) << run.out;
-        if (reader.missing_status == 1) {
+        if (!reader.not_found) {
             EXPECT_TRUE(run.out.ends_with(missing_line(reader))) << run.out;
             ASSERT_FALSE(run.events("mode").empty());
             EXPECT_NE(run.events("mode").back().find("mode 03"), std::string::npos);
