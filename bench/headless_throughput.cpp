@@ -1,40 +1,88 @@
 // Headless throughput of each program: emulated seconds run per CPU second of the host.
-// Each run is given keys that keep it busy until its emulated budget is spent.
+// Each run is held in the program's main effect by its key script until its emulated
+// budget is spent. BENCH_BIN_DIR runs the binaries of another build instead of this one.
+// After the runs, a summary: each program's median over its repetitions, the median over
+// all programs, and those below 300 times real time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct Program {
     const char* name;
     const char* keys;
-    double budget_seconds;
+    const char* budget_seconds;
 };
 
+// The letter menus read one letter after each fly-in (about 0.4 s each).
+const std::string kLetters = [] {
+    std::string keys;
+    for (int i = 0; i < 40; ++i) keys += "d o r f k l ";
+    return keys;
+}();
+const std::string kLettersAndShapes = [] {
+    std::string keys;
+    for (int i = 0; i < 40; ++i) keys += "d o z c v b ";
+    return keys;
+}();
+
 const Program kPrograms[] = {
-    {"plasmafx", "y y x", 20},
-    {"cubespin", "", 20},
-    {"letterfly", "D O R F K L E D O R F K L E D O R F K L E D O R F K L E D O R F K L E "
-                  "D O R F K L E D O R F K L E D O R F K L E D O R F K L E", 20},
-    {"panlogo", "x", 20},
-    {"fontscroll", "", 20},
-    {"pixelplot", "x +100ms x +100ms x +10s x", 3},
-    {"blockshift", "", 20},
-    {"ringtrail", "", 20},
+    // 3D: fly-ins, or a solid shape spinning until Esc
+    {"cubespin", "", "60"},
+    {"letterfly", kLetters.c_str(), "60"},
+    {"letterflyplus", kLettersAndShapes.c_str(), "60"},
+    {"letterflysolid", "m", "60"},
+    {"shapemenu", "w o", "60"},
+    {"cubemenu", "c", "60"},
+    {"cubemenuplain", "c", "60"},
+    {"palettecubes", "w a", "60"},
+    // effects: each runs until a key, after its questions
+    {"plasmafx", "n n a", "60"},
+    {"starfly", "", "60"},
+    {"starflylogo", "", "60"},
+    {"fadeswap", "", "60"},
+    {"fadeswapb", "", "60"},
+    {"fadehalf", "", "60"},
+    {"fadeloop", "", "60"},
+    {"mergepic", "+60100ms x", "60"},  // the picture waits for its key
+    {"zoompic", "", "60"},
+    {"zoomtrail", "", "60"},
+    {"blockshift", "", "60"},
+    {"ringtrail", "", "60"},
+    // animation
+    {"fontscroll", "", "60"},
+    {"toasterfly", "+ + +", "60"},
+    {"panlogo", "x", "60"},
+    // primitives
+    {"pixelplot", "a b c", "1.2"},  // the pixel fill through the BIOS takes 1.3 s
+    {"virtscreen", "+60100ms x", "60"},
+    {"linefan", "", "60"},
+    {"linefanonce", "", "60"},
+    {"linefanalt", "", "60"},
+    {"circlepal", "", "60"},
+    {"spiraltables", "", "60"},
 };
+
+std::string bin_dir() {
+    const char* dir = std::getenv("BENCH_BIN_DIR");
+    return dir && *dir ? dir : PC_BIN_DIR;
+}
 
 // Runs the program once; the child's CPU seconds, or a negative value when the run did
 // not end on its budget.
 double run_once(const Program& p) {
-    const std::string binary = std::string(PC_BIN_DIR) + "/" + p.name;
+    const std::string binary = bin_dir() + "/" + p.name;
     const std::string err = "/tmp/headless_throughput_" + std::to_string(getpid()) + ".err";
     if (access(binary.c_str(), X_OK) != 0) return -1;
     const pid_t pid = fork();
@@ -42,7 +90,7 @@ double run_once(const Program& p) {
         if (chdir(PC_DATA_DIR) != 0) _exit(127);
         setenv("PC_HEADLESS", "1", 1);
         setenv("PC_KEYS", p.keys, 1);
-        setenv("PC_BUDGET", std::to_string(p.budget_seconds).c_str(), 1);
+        setenv("PC_BUDGET", p.budget_seconds, 1);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
             _exit(127);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
@@ -61,6 +109,8 @@ double run_once(const Program& p) {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+std::map<std::string, std::vector<double>> g_ratios;
+
 void BM_Headless(benchmark::State& state, const Program& p) {
     double cpu = 0;
     for (auto _ : state) {
@@ -71,18 +121,46 @@ void BM_Headless(benchmark::State& state, const Program& p) {
         }
         cpu += one;
     }
-    const double emulated = p.budget_seconds * double(state.iterations());
-    state.counters["emulated_s_per_cpu_s"] = emulated / (cpu > 0 ? cpu : 1e-9);
+    const double emulated = std::atof(p.budget_seconds) * double(state.iterations());
+    const double ratio = emulated / (cpu > 0 ? cpu : 1e-9);
+    state.counters["emulated_s_per_cpu_s"] = ratio;
+    g_ratios[p.name].push_back(ratio);
 }
 
-const bool registered = [] {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void print_summary() {
+    std::vector<double> all;
+    std::string below;
+    std::printf("\n%-16s %12s\n", "program", "emulated s/CPU s (median)");
+    for (const Program& p : kPrograms) {
+        const auto it = g_ratios.find(p.name);
+        if (it == g_ratios.end()) continue;
+        const double m = median(it->second);
+        all.push_back(m);
+        std::printf("%-16s %12.0f\n", p.name, m);
+        if (m < 300) below += std::string(" ") + p.name;
+    }
+    if (all.empty()) return;
+    std::printf("median over %zu programs: %.0f\nbelow 300:%s\n", all.size(), median(all),
+                below.empty() ? " none" : below.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     for (const Program& p : kPrograms)
         benchmark::RegisterBenchmark((std::string("BM_Headless/") + p.name).c_str(), BM_Headless, p)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    return true;
-}();
-
-}  // namespace
-
-BENCHMARK_MAIN();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    print_summary();
+    return 0;
+}
