@@ -17,7 +17,7 @@ namespace pc {
 using Time = std::int64_t;
 inline constexpr Time kTimePerNs = 64;
 inline constexpr Time kNever = std::numeric_limits<Time>::max();
-// kNever beyond what the clock can count.
+// ns as time, kNever beyond what the clock can count.
 constexpr Time from_ns(std::int64_t ns) { return ns > kNever / kTimePerNs ? kNever : ns * kTimePerNs; }
 constexpr std::int64_t to_ns(Time t) { return t / kTimePerNs; }
 Time from_seconds(double seconds);  // whole ns of them
@@ -54,7 +54,7 @@ public:
     // An operation that takes no time: polls around it are not one polling loop.
     void note_operation() { last_poll_.kind = Poll::none; }
 
-    // --- retraces: frames of 1/70.086 s, the retrace bit set for the start of each.
+    // --- retraces: frames of 1/70.086 s, the retrace bit set for the first 64 us of each.
     bool in_retrace() const;
     Time next_retrace() const { return next_retrace_; }
     // When the retrace bit next changes.

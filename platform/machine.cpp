@@ -90,7 +90,8 @@ void reset(const Settings& settings) {
     Settings s = settings;
     s.headless = true;
     s.record_ports = true;
-    install(nullptr);
+    detail::g_machine = nullptr;
+    g_owner.reset();  // the old trace closed before the new one opens
     install(std::make_unique<Machine>(s));
     srand(1);  // the generator's state belongs to the PC too
 }

@@ -30,8 +30,8 @@ struct Settings {
 
 // The ranges of the numeric settings.
 inline constexpr double kMaxBudgetSeconds = 7 * 86400.0;
-inline constexpr double kMinSpeed = 0.001;
-inline constexpr double kMaxSpeed = 1000;
+inline constexpr double kMinSpeed = 0.01;
+inline constexpr double kMaxSpeed = 100;
 inline constexpr long kMaxCount = 1'000'000'000;  // frame numbers, PC_FAIL_ALLOC
 
 // What PC_CAPTURE_AT asks for.
