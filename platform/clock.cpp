@@ -40,7 +40,7 @@ void Clock::delay(unsigned ms) {
 }
 
 // Runs, in time order, what falls due up to now_, each at its own moment, then returns
-// to now_. A callback's own charges (there are none) would only shift the clock.
+// to now_. Callbacks charge no time.
 void Clock::run_due() {
     running_ = true;
     target_ = now_;

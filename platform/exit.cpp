@@ -16,7 +16,7 @@ void finalize(int status) {
     if (m.finalized) return;
     m.finalized = true;
     std::fflush(stdout);
-    m.recorder.exit(status, heap_blocks_held());
+    m.recorder.ended(status, heap_blocks_held());
     if (m.monitor) m.monitor->close();
 }
 

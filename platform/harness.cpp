@@ -63,7 +63,7 @@ void Recorder::retrace() {
 
 void Recorder::waiting_for_key() { moment(Moment::key); }
 
-void Recorder::exit(int status, std::size_t heap_blocks_held) {
+void Recorder::ended(int status, std::size_t heap_blocks_held) {
     moment(Moment::exit);
     trace("exit %d held %zu", status, heap_blocks_held);
     if (trace_) std::fflush(trace_);

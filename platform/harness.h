@@ -48,7 +48,7 @@ public:
     // A blocking key read finds no key waiting.
     void waiting_for_key();
     // The run ends: the exit summary.
-    void exit(int status, std::size_t heap_blocks_held);
+    void ended(int status, std::size_t heap_blocks_held);
 
     std::vector<testing::PortWrite>& port_log() { return port_log_; }
 
