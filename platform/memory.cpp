@@ -71,8 +71,9 @@ Segment make_block() {
 }
 
 void charge_video(std::uint32_t bytes, bool block) {
-    machine().charge(block ? std::int64_t(bytes) * cost::kVideoBlockByte
-                           : std::int64_t(bytes) * cost::kVideoAccess);
+    Machine& m = machine();
+    if (bytes == 0) m.clock.note_operation();  // no time, but an operation all the same
+    m.clock.charge(block ? m.costs.video_block(bytes) : bytes * m.costs.video_access);
 }
 
 // Where a block of bytes of a segment lives, checked once per block operation.
@@ -83,30 +84,40 @@ std::uint8_t* block_of(Segment seg, const char* what) {
 }
 
 void after_copy_to_video(Segment src, std::uint32_t bytes) {
-    if (bytes < 64000) return;
-    Machine& m = machine();
-    if (m.tracing()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "flip %04X", src);
-        m.trace_line(buf);
-    }
-    if (m.captures("flip")) m.capture("flip");
+    machine().recorder.copied_to_video(src, bytes);
+}
+
+// A single access that is not the plain case below: a stray segment, the first access of
+// the program, or one that reaches the clock's deadline.
+[[gnu::noinline]] std::uint8_t peek_general(Segment seg, std::uint16_t off) {
+    if (!is_video(seg)) bad_segment(seg, off, "read from");
+    charge_video(1, false);
+    return vga().cpu_read(off);
+}
+
+[[gnu::noinline]] void poke_general(Segment seg, std::uint16_t off, std::uint8_t value) {
+    if (!is_video(seg)) bad_segment(seg, off, "write to");
+    charge_video(1, false);
+    vga().cpu_write(off, value);
 }
 
 }  // namespace
 
 namespace detail {
 
+// Single accesses to the display, the plain case kept short: the charge and the adapter.
 std::uint8_t peek_slow(Segment seg, std::uint16_t off) {
-    if (!is_video(seg)) bad_segment(seg, off, "read from");
-    charge_video(1, false);
-    return vga().cpu_read(off);
+    Machine* m = g_machine;
+    if (m && is_video(seg) && m->clock.charge_before_deadline(m->costs.video_access)) [[likely]]
+        return m->vga.cpu_read(off);
+    return peek_general(seg, off);
 }
 
 void poke_slow(Segment seg, std::uint16_t off, std::uint8_t value) {
-    if (!is_video(seg)) bad_segment(seg, off, "write to");
-    charge_video(1, false);
-    vga().cpu_write(off, value);
+    Machine* m = g_machine;
+    if (m && is_video(seg) && m->clock.charge_before_deadline(m->costs.video_access)) [[likely]]
+        return m->vga.cpu_write(off, value);
+    poke_general(seg, off, value);
 }
 
 void reset_memory() {
@@ -217,20 +228,16 @@ Segment static_block() {
 
 FarPtr farcalloc(std::uint32_t size) {
     Memory& m = memory();
-    Machine& mc = machine();
     ++m.allocations;
-    const long fail_at = mc.settings().fail_alloc;
+    const long fail_at = machine().settings.fail_alloc;
     Segment seg = 0;
     if (size <= 65536 && !(fail_at > 0 && m.allocations == fail_at)) seg = make_block();
-    char buf[64];
     if (seg == 0) {
-        std::snprintf(buf, sizeof buf, "alloc-fail %u", size);
-        mc.trace_line(buf);
+        trace("alloc-fail %u", size);
         return FarPtr{};
     }
     m.heap[seg] = size;
-    std::snprintf(buf, sizeof buf, "alloc %04X %u", seg, size);
-    mc.trace_line(buf);
+    trace("alloc %04X %u", seg, size);
     return FarPtr{seg, 0};
 }
 
@@ -242,9 +249,7 @@ void farfree(FarPtr block) {
     m.heap.erase(it);
     m.state[block.seg] = SegmentState::freed;
     detail::block_table[block.seg] = nullptr;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "free %04X", block.seg);
-    machine().trace_line(buf);
+    trace("free %04X", block.seg);
 }
 
 std::size_t heap_blocks_held() { return g_memory ? g_memory->heap.size() : 0; }

@@ -10,7 +10,7 @@
 
 #include "platform/exit.h"
 #include "platform/frontend.h"
-#include "platform/machine.h"
+#include "platform/keyboard_impl.h"
 #include "platform/window_keys.h"
 
 namespace pc {
@@ -86,8 +86,8 @@ bool real_display() {
 
 class WindowFrontEnd final : public FrontEnd {
 public:
-    WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), start_ns_(monotonic_ns()) {}
+    WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, KeyQueue& keys)
+        : window_(window), renderer_(renderer), keys_(keys), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
     bool wants_frames() const override { return true; }
@@ -103,6 +103,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    KeyQueue& keys_;
     SDL_Texture* texture_ = nullptr;
     int texture_width_ = 0, texture_height_ = 0;
     Frame shown_;
@@ -186,7 +187,7 @@ void WindowFrontEnd::pump_events() {
             break;
         }
     }
-    if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) type_key(*repeat);
+    if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) keys_.type(*repeat);
     if (stale_) present();
 }
 
@@ -198,7 +199,7 @@ void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {
         return;
     }
     if (std::optional<KeyCode> code = bios_key_for(sym.sym, sym.mod)) {
-        type_key(*code);
+        keys_.type(*code);
         typematic_.press(sym.scancode, *code, monotonic_ns());
     }
 }
@@ -236,7 +237,7 @@ void WindowFrontEnd::close() {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> make_window_front_end() {
+std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!std::getenv("SDL_VIDEODRIVER") && !wayland_possible())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -260,7 +261,7 @@ std::unique_ptr<FrontEnd> make_window_front_end() {
     if (!renderer) return no_display(window);
     SDL_SetWindowMinimumSize(window, 160, 120);
     SDL_StopTextInput();
-    return std::make_unique<WindowFrontEnd>(window, renderer);
+    return std::make_unique<WindowFrontEnd>(window, renderer, keys);
 }
 
 }  // namespace pc
