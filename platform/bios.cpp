@@ -1,5 +1,7 @@
 #include "platform/bios.h"
 
+#include <utility>
+
 #include "platform/console_impl.h"
 #include "platform/machine_impl.h"
 
@@ -21,7 +23,8 @@ void video(Machine& m, Regs& r) {
     case 0x00: set_mode(m, r.al() & 0x7F); break;
     case 0x02: detail::set_cursor(r.dx & 0xFF, r.dx >> 8); break;
     case 0x03: {
-        int x = v.text_mode() ? v.text().cursor_x : 0, y = v.text_mode() ? v.text().cursor_y : 0;
+        const TextScreen& t = std::as_const(v).text();
+        int x = v.text_mode() ? t.cursor_x : 0, y = v.text_mode() ? t.cursor_y : 0;
         r.dx = std::uint16_t(y << 8 | x);
         break;
     }
