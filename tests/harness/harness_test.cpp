@@ -34,7 +34,7 @@ TEST(Harness, TheTopSpeedEndsAPlasmaRun) {
 TEST(Harness, ACaptureFolderThatCannotBeMadeIsRefusedAtStart) {
     const std::string dir = scenario::temp_dir("harness-capture");
     scenario::write_file(dir + "/a_file", "x");
-    const scenario::Run r = scenario::run({.program = "pc_probe",
+    const scenario::Run r = scenario::run({.program = PC_PROBE,
                                            .keys = "x",
                                            .env = {{"PC_CAPTURE", dir + "/a_file/captures"},
                                                    {"PC_CAPTURE_AT", "key"}},
