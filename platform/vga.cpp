@@ -36,21 +36,6 @@ constexpr RegisterSet kMode03{
     {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D,
      0x3E, 0x3F, 0x0C, 0x00, 0x0F, 0x08, 0x00}};
 
-std::uint32_t load_cell(const std::uint8_t* at) {
-    std::uint32_t w;
-    std::memcpy(&w, at, 4);
-    return w;
-}
-
-void store_cell(std::uint8_t* at, std::uint32_t w) { std::memcpy(at, &w, 4); }
-
-// The bytes of the planes in a map mask, as a cell-sized mask.
-std::uint32_t plane_bits(std::uint8_t map_mask) {
-    std::uint8_t bytes[4];
-    for (int p = 0; p < 4; ++p) bytes[p] = (map_mask >> p) & 1 ? 0xFF : 0x00;
-    return load_cell(bytes);
-}
-
 }  // namespace
 
 void TextScreen::clear() {
@@ -147,17 +132,6 @@ std::uint8_t Vga::port_read(std::uint16_t port) {
     case 0x3D5: return crtc_[crtc_index_ & 31];
     default: return 0xFF;
     }
-}
-
-void Vga::cpu_write(std::uint16_t off, std::uint8_t value) {
-    ++changes_;
-    if (chain4()) {  // the low two bits pick the plane: byte `off` of bank 0
-        planes_[off] = value;
-        return;
-    }
-    const std::uint8_t mask = seq_[2] & 0x0F;
-    for (int p = 0; p < 4; ++p)
-        if (mask & (1 << p)) planes_[cell(off) + std::size_t(p)] = value;
 }
 
 std::uint8_t Vga::cpu_read(std::uint16_t off) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/frame.h"
@@ -42,7 +43,17 @@ public:
     std::uint8_t port_read(std::uint16_t port);
 
     // The CPU path at A000h: chain-4 (linear view) or every plane in the map mask.
-    void cpu_write(std::uint16_t off, std::uint8_t value);
+    void cpu_write(std::uint16_t off, std::uint8_t value) {
+        ++changes_;
+        if (chain4()) {  // the low two bits pick the plane: byte `off` of bank 0
+            planes_[off] = value;
+            return;
+        }
+        std::uint8_t* at = &planes_[cell(off)];
+        const std::uint32_t put = plane_bits(seq_[2]);
+        const std::uint32_t word = value * 0x01010101u;
+        store_cell(at, put == 0xFFFFFFFFu ? word : (load_cell(at) & ~put) | (word & put));
+    }
     std::uint8_t cpu_read(std::uint16_t off) const;
     // Runs of CPU accesses in ascending order, as a repeated string instruction makes them,
     // the layout decided once a run. A run stays inside the 64 KB: off + count <= kPlaneSize.
@@ -91,6 +102,22 @@ private:
     // Index of plane 0 of offset `off` in planes_; planes 1..3 follow it.
     static std::size_t cell(std::uint32_t off) { return (off & 3) << 16 | (off & 0xFFFC); }
     bool chain4() const { return seq_[4] & 0x08; }
+    // The four planes of an offset as one word, plane 0 in the lowest byte's place.
+    static std::uint32_t load_cell(const std::uint8_t* at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return w;
+    }
+    static void store_cell(std::uint8_t* at, std::uint32_t w) { std::memcpy(at, &w, 4); }
+    // The bytes of the planes in a map mask, as a cell-sized mask.
+    static std::uint32_t plane_bits(std::uint8_t map_mask) { return kPlaneBits[map_mask & 0x0F]; }
+    static constexpr std::array<std::uint32_t, 16> kPlaneBits = [] {
+        std::array<std::uint32_t, 16> bits{};
+        for (std::uint32_t mask = 0; mask < 16; ++mask)
+            for (std::uint32_t p = 0; p < 4; ++p)
+                if (mask >> p & 1) bits[mask] |= 0xFFu << (8 * p);
+        return bits;
+    }();
     void set_register(std::uint8_t& reg, std::uint8_t value);
     template <class Pixel>
     void scan(int& width, int& height, std::vector<Pixel>& pixels,
