@@ -1,5 +1,7 @@
 #include "platform/bios.h"
 
+#include <utility>
+
 #include "platform/console_impl.h"
 #include "platform/machine_impl.h"
 
@@ -8,27 +10,21 @@ namespace pc {
 namespace {
 
 void set_mode(Machine& m, std::uint8_t mode) {
-    m.before_mode_set();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "mode %02X", mode);
-    m.trace_line(buf);
-    m.vga().set_mode(mode);
+    m.recorder.mode_set(mode);
+    m.vga.set_mode(mode);
     detail::home_cursor();
 }
 
 void video(Machine& m, Regs& r) {
-    m.charge(cost::kBiosVideo);
-    if (m.tracing()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "int10 %04X %04X %04X %04X", r.ax, r.bx, r.cx, r.dx);
-        m.trace_line(buf);
-    }
-    Vga& v = m.vga();
+    m.clock.charge(m.costs.bios_video);
+    trace("int10 %04X %04X %04X %04X", r.ax, r.bx, r.cx, r.dx);
+    Vga& v = m.vga;
     switch (r.ah()) {
     case 0x00: set_mode(m, r.al() & 0x7F); break;
     case 0x02: detail::set_cursor(r.dx & 0xFF, r.dx >> 8); break;
     case 0x03: {
-        int x = v.text_mode() ? v.text().cursor_x : 0, y = v.text_mode() ? v.text().cursor_y : 0;
+        const TextScreen& t = std::as_const(v).text();
+        int x = v.text_mode() ? t.cursor_x : 0, y = v.text_mode() ? t.cursor_y : 0;
         r.dx = std::uint16_t(y << 8 | x);
         break;
     }
@@ -46,21 +42,17 @@ void keyboard(Machine& m, Regs& r) {
     switch (r.ah()) {
     case 0x00:
     case 0x10: {
-        m.charge(cost::kKeyTest);
-        KeyCode key = m.read_bios_key();
+        m.clock.charge(m.costs.key_test);
+        const KeyCode key = m.keys.read_bios_key();
         r.ax = std::uint16_t(key.scan << 8 | key.ascii);
-        if (m.tracing()) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "key %02X %02X", key.ascii, key.scan);
-            m.trace_line(buf);
-        }
+        trace("key %02X %02X", key.ascii, key.scan);
         break;
     }
     case 0x01:
     case 0x11:
-        r.zero_flag = !detail::key_test(m);
+        r.zero_flag = !m.keys.test(m.costs.key_test);
         if (!r.zero_flag) {
-            const KeyCode key = m.next_key();
+            const KeyCode key = m.keys.next();
             r.ax = std::uint16_t(key.scan << 8 | key.ascii);
         }
         break;

@@ -6,6 +6,9 @@
 
 namespace pc {
 
+// One frame of the 70.086 Hz retrace, in ns.
+inline constexpr std::int64_t kFrameNs = 14'268'185;
+
 // Run-time delay: the emulated clock moves on by ms milliseconds.
 void delay(unsigned ms);
 // BIOS clock ticks since the program started, 18.2065 a second.

@@ -86,8 +86,8 @@ namespace detail {
 
 void teletype(std::uint8_t ch) {
     Machine& m = machine();
-    m.charge(cost::kBiosVideo);
-    Vga& v = m.vga();
+    m.clock.charge(m.costs.bios_video);
+    Vga& v = m.vga;
     Cursor c = cursor(v);
     switch (ch) {
     case '\r': c.x = 0; break;
@@ -115,10 +115,10 @@ void home_cursor() {
 }  // namespace detail
 
 void print(std::string_view text) {
-    Machine& m = machine();
+    const bool tracing = machine().recorder.tracing();
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
-    if (m.tracing()) m.trace_line("con \"" + printable(text) + "\"");
+    if (tracing) trace("con \"%s\"", printable(text).c_str());
     for (unsigned char ch : text) {
         if (ch == '\n') detail::teletype('\r');  // the console writes "\n" as CR LF
         detail::teletype(ch);
@@ -140,9 +140,9 @@ void printf(const char* format, ...) {
 
 void clrscr() {
     Machine& m = machine();
-    m.charge(cost::kBiosVideo);
-    m.trace_line("clrscr");
-    Vga& v = m.vga();
+    m.clock.charge(m.costs.bios_video);
+    trace("clrscr");
+    Vga& v = m.vga;
     if (v.text_mode()) {
         v.text().clear();
     } else {
@@ -152,7 +152,8 @@ void clrscr() {
 }
 
 void gotoxy(int x, int y) {
-    machine().charge(cost::kBiosVideo);
+    Machine& m = machine();
+    m.clock.charge(m.costs.bios_video);
     detail::set_cursor(x - 1, y - 1);
 }
 

@@ -1,34 +1,36 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace pc {
 
-// The whole file, read at open; the position is a byte offset in it, in both modes.
+// An open regular file, read on demand through a small buffer. The position is a byte
+// offset in the file, in both modes. A read error counts as the end of the file there.
 class File {
 public:
-    File(std::vector<unsigned char> bytes, OpenMode mode) : bytes_(std::move(bytes)), mode_(mode) {}
+    File(int fd, OpenMode mode) : fd_(fd), mode_(mode) {}
+    ~File() { ::close(fd_); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
 
     int get() {
-        if (pos_ >= bytes_.size()) {
+        if (!has_byte()) {
             eof_ = true;
             return EOF;
         }
-        const unsigned char c = bytes_[pos_++];
-        if (mode_ == OpenMode::text && c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
-            ++pos_;
+        const unsigned char c = buffer_[next_++];
+        if (mode_ == OpenMode::text && c == '\r' && has_byte() && buffer_[next_] == '\n') {
+            ++next_;
             return '\n';
         }
         return c;
@@ -38,24 +40,46 @@ public:
         long base;
         switch (origin) {
         case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = long(pos_); break;
-        case SEEK_END: base = long(bytes_.size()); break;
+        case SEEK_CUR: base = tell(); break;
+        case SEEK_END: {
+            struct stat st;
+            if (::fstat(fd_, &st) != 0) return false;
+            base = long(st.st_size);
+            break;
+        }
         default: return false;
         }
         if (offset < -base || offset > LONG_MAX - base) return false;
-        pos_ = std::size_t(base + offset);
+        start_ = base + offset;
+        filled_ = next_ = 0;
         eof_ = false;
         return true;
     }
 
-    long tell() const { return long(pos_); }
+    long tell() const { return start_ + long(next_); }
     bool at_eof() const { return eof_; }
 
 private:
-    std::vector<unsigned char> bytes_;
+    // Whether a byte is buffered at next_, reading the next block of the file when not.
+    bool has_byte() {
+        if (next_ < filled_) return true;
+        start_ += long(filled_);
+        filled_ = next_ = 0;
+        ssize_t got;
+        do got = ::pread(fd_, buffer_, sizeof buffer_, start_);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) return false;
+        filled_ = std::size_t(got);
+        return true;
+    }
+
+    int fd_;
     OpenMode mode_;
-    std::size_t pos_ = 0;
+    long start_ = 0;          // file offset of buffer_[0]
+    std::size_t filled_ = 0;  // bytes in buffer_
+    std::size_t next_ = 0;    // the next byte to deliver
     bool eof_ = false;
+    unsigned char buffer_[4096];
 };
 
 void FileCloser::operator()(File* f) const { delete f; }
@@ -85,14 +109,18 @@ std::optional<std::string> resolve(const char* name) {
     return find_ignoring_case(name);
 }
 
-std::optional<std::vector<unsigned char>> read_regular_file(const std::string& path) {
+// A descriptor of the file when it is a regular one, else -1. Opening without blocking
+// keeps a FIFO with no writer from holding the open; the type is checked on the opened
+// descriptor, so nothing can be swapped in between.
+int open_regular(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
     struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -101,9 +129,9 @@ FileHandle open_read(const char* name, OpenMode mode) {
     if (!name || !*name) return nullptr;
     const auto path = resolve(name);
     if (!path) return nullptr;
-    auto bytes = read_regular_file(*path);
-    if (!bytes) return nullptr;
-    return FileHandle(new File(std::move(*bytes), mode));
+    const int fd = open_regular(*path);
+    if (fd < 0) return nullptr;
+    return FileHandle(new File(fd, mode));
 }
 
 std::size_t fread(void* dst, std::size_t size, std::size_t count, File& file) {

@@ -1,6 +1,8 @@
 // File reading as DOS did it: open for reading in binary or text mode (text mode
 // delivers CR LF as LF), the exact name first, then a case-insensitive match in the
-// current directory. Directories and other non-regular files cannot be opened.
+// current directory. Directories and other non-regular files cannot be opened. The file
+// is read as the program reads it, never whole; a read error counts as the end of the
+// file at that point, never as an exception.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// One scanned-out frame: the colour numbers the adapter sends to the DAC, and the DAC.
+// One scanned-out frame: the colour numbers the adapter sends to the DAC, and the DAC;
+// or the same frame in the colours the DAC makes of them.
 #pragma once
 
 #include <array>
@@ -14,11 +15,24 @@ struct Frame {
     std::array<std::uint8_t, 768> dac{};   // 6-bit levels, R G B per colour
 };
 
+// The colours: 0xFFRRGGBB, row-major.
+struct RgbFrame {
+    int width = 320;
+    int height = 200;
+    std::vector<std::uint32_t> pixels;
+};
+
 // 6-bit DAC level to 8-bit: the level's six bits followed by its top two bits,
 // so 0 -> 0 and 63 -> 255.
 inline std::uint8_t dac_to_8bit(std::uint8_t level) {
     level &= 63;
     return std::uint8_t((level << 2) | (level >> 4));
+}
+
+// One DAC entry (R, G, B levels) as an opaque 0xFFRRGGBB pixel.
+inline std::uint32_t dac_to_rgb(const std::uint8_t* entry) {
+    return 0xFF000000u | std::uint32_t(dac_to_8bit(entry[0])) << 16 |
+           std::uint32_t(dac_to_8bit(entry[1])) << 8 | dac_to_8bit(entry[2]);
 }
 
 }  // namespace pc

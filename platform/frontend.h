@@ -8,6 +8,10 @@
 
 namespace pc {
 
+class Clock;
+class KeyQueue;
+class Vga;
+
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
@@ -26,7 +30,24 @@ public:
     virtual void close() = 0;
 };
 
-// The SDL window. Null when no display can be opened (the caller reports it).
-std::unique_ptr<FrontEnd> make_window_front_end();
+// The SDL window, typing into keys. Null when no display can be opened (the caller
+// reports it).
+std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys);
+
+// A front end driven by the retraces: at each one the frame it shows, its host events,
+// and, when paced, the emulated clock held to the wall clock. A program slower than the
+// wall clock catches up instead of lagging behind.
+class Monitor {
+public:
+    Monitor(std::unique_ptr<FrontEnd> front, bool paced) : front_(std::move(front)), paced_(paced) {}
+    void retrace(Clock& clock, const Vga& vga);
+    void close() { front_->close(); }
+
+private:
+    std::unique_ptr<FrontEnd> front_;
+    bool paced_;
+    std::int64_t wall_ns_ = 0;
+    Frame frame_;
+};
 
 }  // namespace pc

@@ -1,14 +1,19 @@
 #include "platform/memory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
 #include <memory>
 #include <vector>
 
+#include "platform/byte_runs.h"
 #include "platform/machine_impl.h"
 
 namespace pc {
+
+using detail::copy_bytes;
+using detail::fill_bytes;
 
 namespace detail {
 std::uint8_t* block_table[65536];
@@ -71,8 +76,9 @@ Segment make_block() {
 }
 
 void charge_video(std::uint32_t bytes, bool block) {
-    machine().charge(block ? std::int64_t(bytes) * cost::kVideoBlockByte
-                           : std::int64_t(bytes) * cost::kVideoAccess);
+    Machine& m = machine();
+    if (bytes == 0) m.clock.note_operation();  // no time, but an operation all the same
+    m.clock.charge(block ? m.costs.video_block(bytes) : bytes * m.costs.video_access);
 }
 
 // Where a block of bytes of a segment lives, checked once per block operation.
@@ -82,31 +88,80 @@ std::uint8_t* block_of(Segment seg, const char* what) {
     return block;
 }
 
-void after_copy_to_video(Segment src, std::uint32_t bytes) {
-    if (bytes < 64000) return;
-    Machine& m = machine();
-    if (m.tracing()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "flip %04X", src);
-        m.trace_line(buf);
+// A stretch of a block operation that crosses no 64 KB wrap: from offset src to offset
+// dst (the same for a fill), `count` bytes after the first `done`.
+struct Run {
+    std::uint16_t src, dst;
+    std::uint64_t done;
+    std::uint32_t count;
+};
+
+// Calls op(run) for the runs of an ascending block operation of `count` bytes, in order.
+template <class Op>
+void in_runs(std::uint16_t src, std::uint16_t dst, std::uint64_t count, Op op) {
+    for (std::uint64_t done = 0; done < count;) {
+        const std::uint32_t n =
+            std::uint32_t(std::min<std::uint64_t>({count - done, 65536u - src, 65536u - dst}));
+        op(Run{src, dst, done, n});
+        src = std::uint16_t(src + n);
+        dst = std::uint16_t(dst + n);
+        done += n;
     }
-    if (m.captures("flip")) m.capture("flip");
+}
+
+// Splits a run of a copy inside one block into pieces of at most `longest` bytes, each
+// read whole before it is written. A copy upwards onto its own source repeats the bytes
+// between the two offsets, as the byte-by-byte order does: pieces no longer than that
+// distance read no byte the copy has written.
+template <class Op>
+void in_pieces(const Run& run, std::uint32_t longest, Op op) {
+    if (run.src < run.dst && std::uint32_t(run.dst - run.src) < run.count)
+        longest = std::min<std::uint32_t>(longest, run.dst - run.src);
+    for (std::uint32_t done = 0; done < run.count;) {
+        const std::uint32_t n = std::min(longest, run.count - done);
+        op(Run{std::uint16_t(run.src + done), std::uint16_t(run.dst + done), run.done + done, n});
+        done += n;
+    }
+}
+
+// Display-to-display copies go through a buffer of this size.
+constexpr std::uint32_t kPiece = 4096;
+
+void after_copy_to_video(Segment src, std::uint32_t bytes) {
+    machine().recorder.copied_to_video(src, bytes);
+}
+
+// A single access that is not the plain case below: a stray segment, the first access of
+// the program, or one that reaches the clock's deadline.
+[[gnu::noinline]] std::uint8_t peek_general(Segment seg, std::uint16_t off) {
+    if (!is_video(seg)) bad_segment(seg, off, "read from");
+    charge_video(1, false);
+    return vga().cpu_read(off);
+}
+
+[[gnu::noinline]] void poke_general(Segment seg, std::uint16_t off, std::uint8_t value) {
+    if (!is_video(seg)) bad_segment(seg, off, "write to");
+    charge_video(1, false);
+    vga().cpu_write(off, value);
 }
 
 }  // namespace
 
 namespace detail {
 
+// Single accesses to the display, the plain case kept short: the charge and the adapter.
 std::uint8_t peek_slow(Segment seg, std::uint16_t off) {
-    if (!is_video(seg)) bad_segment(seg, off, "read from");
-    charge_video(1, false);
-    return vga().cpu_read(off);
+    Machine* m = g_machine;
+    if (m && is_video(seg) && m->clock.charge_before_deadline(m->costs.video_access)) [[likely]]
+        return m->vga.cpu_read(off);
+    return peek_general(seg, off);
 }
 
 void poke_slow(Segment seg, std::uint16_t off, std::uint8_t value) {
-    if (!is_video(seg)) bad_segment(seg, off, "write to");
-    charge_video(1, false);
-    vga().cpu_write(off, value);
+    Machine* m = g_machine;
+    if (m && is_video(seg) && m->clock.charge_before_deadline(m->costs.video_access)) [[likely]]
+        return m->vga.cpu_write(off, value);
+    poke_general(seg, off, value);
 }
 
 void reset_memory() {
@@ -139,49 +194,48 @@ void pokew(Segment seg, std::uint16_t off, std::uint16_t value) {
 
 void fill(Segment seg, std::uint16_t off, std::uint8_t value, std::uint32_t count) {
     std::uint8_t* block = block_of(seg, "fill of");
-    if (block) {
-        for (std::uint32_t i = 0; i < count; ++i) block[std::uint16_t(off + i)] = value;
-        return;
-    }
-    charge_video(count, true);
-    Vga& v = vga();
-    for (std::uint32_t i = 0; i < count; ++i) v.cpu_write(std::uint16_t(off + i), value);
+    if (!block) charge_video(count, true);
+    in_runs(off, off, count, [&](const Run& r) {
+        if (block) std::memset(block + r.dst, value, r.count);
+        else vga().cpu_fill_run(r.dst, value, value, r.count);
+    });
 }
 
 void fill_words(Segment seg, std::uint16_t off, std::uint16_t value, std::uint32_t words) {
     std::uint8_t* block = block_of(seg, "fill of");
-    const std::uint8_t lo = std::uint8_t(value), hi = std::uint8_t(value >> 8);
-    if (block) {
-        for (std::uint32_t i = 0; i < words; ++i) {
-            block[std::uint16_t(off + 2 * i)] = lo;
-            block[std::uint16_t(off + 2 * i + 1)] = hi;
-        }
-        return;
-    }
-    charge_video(2 * words, true);
-    Vga& v = vga();
-    for (std::uint32_t i = 0; i < words; ++i) {
-        v.cpu_write(std::uint16_t(off + 2 * i), lo);
-        v.cpu_write(std::uint16_t(off + 2 * i + 1), hi);
-    }
+    if (!block) charge_video(2 * words, true);
+    in_runs(off, off, 2 * std::uint64_t(words), [&](const Run& r) {
+        const bool high_first = r.done & 1;  // a run may begin with the high byte of a word
+        const std::uint8_t even = std::uint8_t(high_first ? value >> 8 : value);
+        const std::uint8_t odd = std::uint8_t(high_first ? value : value >> 8);
+        if (block) fill_bytes(block + r.dst, r.count, even, odd);
+        else vga().cpu_fill_run(r.dst, even, odd, r.count);
+    });
 }
 
 void copy(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t dst_off,
           std::uint32_t count) {
     std::uint8_t* from = block_of(src, "copy from");
     std::uint8_t* to = block_of(dst, "copy to");
-    if (from && to) {
-        for (std::uint32_t i = 0; i < count; ++i)
-            to[std::uint16_t(dst_off + i)] = from[std::uint16_t(src_off + i)];
-        return;
-    }
-    charge_video(count, true);
-    Vga& v = vga();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint16_t s = std::uint16_t(src_off + i), d = std::uint16_t(dst_off + i);
-        std::uint8_t b = from ? from[s] : v.cpu_read(s);
-        if (to) to[d] = b; else v.cpu_write(d, b);
-    }
+    if (!from || !to) charge_video(count, true);
+    in_runs(src_off, dst_off, count, [&](const Run& r) {
+        if (from && to && from != to) {
+            copy_bytes(to + r.dst, from + r.src, r.count);
+        } else if (from && to) {
+            in_pieces(r, r.count,
+                      [&](const Run& p) { copy_bytes(to + p.dst, from + p.src, p.count); });
+        } else if (from) {
+            vga().cpu_write_run(r.dst, from + r.src, r.count);
+        } else if (to) {
+            vga().cpu_read_run(r.src, to + r.dst, r.count);
+        } else {
+            in_pieces(r, kPiece, [&](const Run& p) {
+                std::uint8_t piece[kPiece];
+                vga().cpu_read_run(p.src, piece, p.count);
+                vga().cpu_write_run(p.dst, piece, p.count);
+            });
+        }
+    });
     if (!to) after_copy_to_video(src, count);
 }
 
@@ -193,19 +247,19 @@ void copy_words(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t d
 void read(Segment seg, std::uint16_t off, std::uint8_t* dst, std::uint32_t count) {
     std::uint8_t* block = block_of(seg, "read from");
     if (!block) charge_video(count, true);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint16_t o = std::uint16_t(off + i);
-        dst[i] = block ? block[o] : vga().cpu_read(o);
-    }
+    in_runs(off, off, count, [&](const Run& r) {
+        if (block) copy_bytes(dst + r.done, block + r.src, r.count);
+        else vga().cpu_read_run(r.src, dst + r.done, r.count);
+    });
 }
 
 void write(Segment seg, std::uint16_t off, const std::uint8_t* src, std::uint32_t count) {
     std::uint8_t* block = block_of(seg, "write to");
     if (!block) charge_video(count, true);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint16_t o = std::uint16_t(off + i);
-        if (block) block[o] = src[i]; else vga().cpu_write(o, src[i]);
-    }
+    in_runs(off, off, count, [&](const Run& r) {
+        if (block) copy_bytes(block + r.dst, src + r.done, r.count);
+        else vga().cpu_write_run(r.dst, src + r.done, r.count);
+    });
 }
 
 Segment static_block() {
@@ -217,20 +271,16 @@ Segment static_block() {
 
 FarPtr farcalloc(std::uint32_t size) {
     Memory& m = memory();
-    Machine& mc = machine();
     ++m.allocations;
-    const long fail_at = mc.settings().fail_alloc;
+    const long fail_at = machine().settings.fail_alloc;
     Segment seg = 0;
     if (size <= 65536 && !(fail_at > 0 && m.allocations == fail_at)) seg = make_block();
-    char buf[64];
     if (seg == 0) {
-        std::snprintf(buf, sizeof buf, "alloc-fail %u", size);
-        mc.trace_line(buf);
+        trace("alloc-fail %u", size);
         return FarPtr{};
     }
     m.heap[seg] = size;
-    std::snprintf(buf, sizeof buf, "alloc %04X %u", seg, size);
-    mc.trace_line(buf);
+    trace("alloc %04X %u", seg, size);
     return FarPtr{seg, 0};
 }
 
@@ -242,9 +292,7 @@ void farfree(FarPtr block) {
     m.heap.erase(it);
     m.state[block.seg] = SegmentState::freed;
     detail::block_table[block.seg] = nullptr;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "free %04X", block.seg);
-    machine().trace_line(buf);
+    trace("free %04X", block.seg);
 }
 
 std::size_t heap_blocks_held() { return g_memory ? g_memory->heap.size() : 0; }

@@ -4,16 +4,24 @@
 
 namespace pc {
 
-void outp(std::uint16_t port, std::uint8_t value) {
+namespace {
+
+// A port write that is not the plain case below: the first access of the program, one
+// that reaches the clock's deadline, or one the recorder wants.
+[[gnu::noinline]] void out_general(std::uint16_t port, std::uint8_t value) {
     Machine& m = machine();
-    m.charge(cost::kPort);
-    if (m.settings().record_ports) m.port_log().push_back({port, value});
-    if (m.tracing()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "out %03X %02X", port, value);
-        m.trace_line(buf);
-    }
-    m.vga().port_write(port, value);
+    m.clock.charge(m.costs.port);
+    m.recorder.port_write(port, value);
+    m.vga.port_write(port, value);
+}
+
+}  // namespace
+
+void outp(std::uint16_t port, std::uint8_t value) {
+    Machine* m = detail::g_machine;
+    if (m && !m->recorder.watching_ports() && m->clock.charge_before_deadline(m->costs.port)) [[likely]]
+        return m->vga.port_write(port, value);
+    out_general(port, value);
 }
 
 void outpw(std::uint16_t port, std::uint16_t value) {
@@ -24,19 +32,13 @@ void outpw(std::uint16_t port, std::uint16_t value) {
 std::uint8_t inp(std::uint16_t port) {
     Machine& m = machine();
     if (port != 0x3DA) {
-        m.charge(cost::kPort);
-        return m.vga().port_read(port);
+        m.clock.charge(m.costs.port);
+        return m.vga.port_read(port);
     }
     // Input status: bit 3 during the vertical retrace (bit 0 with it: no display).
-    // A loop polling it jumps to the moment the answer changes.
-    bool retrace = m.in_retrace();
-    if (m.repeated_poll(PollKind::status, retrace)) {
-        if (retrace) m.advance_to(m.next_retrace_start() - kFrameNs + cost::kRetraceLength);
-        else m.advance_to(m.next_retrace_start());
-    }
-    m.charge(cost::kPort);
-    retrace = m.in_retrace();
-    m.note_poll(PollKind::status, retrace);
+    Clock& c = m.clock;
+    const bool retrace = c.poll(Poll::status, m.costs.port, [&] { return c.in_retrace(); },
+                                [&] { return c.next_retrace_edge(); });
     return retrace ? 0x09 : 0x00;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/vga.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/byte_runs.h"
 
 namespace pc {
 
@@ -54,7 +57,7 @@ void Vga::set_mode(std::uint8_t mode) {
     std::copy(set.gc.begin(), set.gc.end(), gc_.begin());
     std::copy(set.crtc.begin(), set.crtc.end(), crtc_.begin());
     std::copy(set.attr.begin(), set.attr.end(), attr_.begin());
-    for (auto& p : planes_) p.fill(0);
+    planes_.fill(0);
     text_.clear();
     dac_ = mode_ == 0x13 ? default_palette_mode13() : default_palette_text();
     dac_write_index_ = dac_write_component_ = 0;
@@ -62,32 +65,45 @@ void Vga::set_mode(std::uint8_t mode) {
     dac_mask_ = 0xFF;
     attr_flipflop_data_ = false;
     latched_start_ = 0;
+    ++changes_;
+}
+
+void Vga::set_register(std::uint8_t& reg, std::uint8_t value) {
+    if (reg == value) return;
+    reg = value;
+    ++changes_;
+}
+
+void Vga::latch_start_address() {
+    if (latched_start_ == start_address()) return;
+    latched_start_ = start_address();
+    ++changes_;
 }
 
 void Vga::port_write(std::uint16_t port, std::uint8_t value) {
     switch (port) {
     case 0x3C0:
-        if (attr_flipflop_data_) attr_[attr_index_ & 31] = value;
+        if (attr_flipflop_data_) set_register(attr_[attr_index_ & 31], value);
         else attr_index_ = value;
         attr_flipflop_data_ = !attr_flipflop_data_;
         break;
-    case 0x3C2: misc_ = value; break;
+    case 0x3C2: set_register(misc_, value); break;
     case 0x3C4: seq_index_ = value; break;
-    case 0x3C5: seq_[seq_index_ & 7] = value; break;
-    case 0x3C6: dac_mask_ = value; break;
+    case 0x3C5: set_register(seq_[seq_index_ & 7], value); break;
+    case 0x3C6: set_register(dac_mask_, value); break;
     case 0x3C7: dac_read_index_ = value; dac_read_component_ = 0; break;
     case 0x3C8: dac_write_index_ = value; dac_write_component_ = 0; break;
     case 0x3C9:
-        dac_[std::size_t(dac_write_index_) * 3 + dac_write_component_] = value & 63;
+        set_register(dac_[std::size_t(dac_write_index_) * 3 + dac_write_component_], value & 63);
         if (++dac_write_component_ == 3) {
             dac_write_component_ = 0;
             ++dac_write_index_;
         }
         break;
     case 0x3CE: gc_index_ = value; break;
-    case 0x3CF: gc_[gc_index_ & 15] = value; break;
+    case 0x3CF: set_register(gc_[gc_index_ & 15], value); break;
     case 0x3D4: crtc_index_ = value; break;
-    case 0x3D5: crtc_[crtc_index_ & 31] = value; break;
+    case 0x3D5: set_register(crtc_[crtc_index_ & 31], value); break;
     default: break;  // no device behind it
     }
 }
@@ -118,19 +134,45 @@ std::uint8_t Vga::port_read(std::uint16_t port) {
     }
 }
 
-void Vga::cpu_write(std::uint16_t off, std::uint8_t value) {
-    if (seq_[4] & 0x08) {  // chain-4: the low two bits pick the plane
-        planes_[off & 3][off & 0xFFFC] = value;
-        return;
-    }
-    const std::uint8_t mask = seq_[2] & 0x0F;
-    for (int p = 0; p < 4; ++p)
-        if (mask & (1 << p)) planes_[std::size_t(p)][off] = value;
+std::uint8_t Vga::cpu_read(std::uint16_t off) const {
+    return chain4() ? planes_[off] : planes_[cell(off) + (gc_[4] & 3)];
 }
 
-std::uint8_t Vga::cpu_read(std::uint16_t off) const {
-    if (seq_[4] & 0x08) return planes_[off & 3][off & 0xFFFC];
-    return planes_[gc_[4] & 3][off];
+void Vga::cpu_write_run(std::uint16_t off, const std::uint8_t* src, std::uint32_t count) {
+    ++changes_;
+    if (chain4()) {
+        detail::copy_bytes(&planes_[off], src, count);
+        return;
+    }
+    const std::uint32_t put = plane_bits(seq_[2]);
+    for (std::uint32_t j = 0; j < count; ++j) {
+        std::uint8_t* at = &planes_[cell(off + j)];
+        store_cell(at, (load_cell(at) & ~put) | (src[j] * 0x01010101u & put));
+    }
+}
+
+void Vga::cpu_fill_run(std::uint16_t off, std::uint8_t even, std::uint8_t odd,
+                       std::uint32_t count) {
+    ++changes_;
+    if (chain4()) {
+        detail::fill_bytes(&planes_[off], count, even, odd);
+        return;
+    }
+    const std::uint32_t put = plane_bits(seq_[2]);
+    const std::uint32_t values[2] = {even * 0x01010101u & put, odd * 0x01010101u & put};
+    for (std::uint32_t j = 0; j < count; ++j) {
+        std::uint8_t* at = &planes_[cell(off + j)];
+        store_cell(at, (load_cell(at) & ~put) | values[j & 1]);
+    }
+}
+
+void Vga::cpu_read_run(std::uint16_t off, std::uint8_t* dst, std::uint32_t count) const {
+    if (chain4()) {
+        detail::copy_bytes(dst, &planes_[off], count);
+        return;
+    }
+    const std::size_t plane = gc_[4] & 3;
+    for (std::uint32_t j = 0; j < count; ++j) dst[j] = planes_[cell(off + j) + plane];
 }
 
 }  // namespace pc

@@ -14,6 +14,7 @@
 
 #include "platform/exit.h"
 #include "platform/frontend.h"
+#include "platform/keyboard_impl.h"
 #include "platform/machine.h"
 #include "platform/window_keys.h"
 #include "platform/window_picture.h"
@@ -127,7 +128,8 @@ private:
 
 class WindowFrontEnd final : public FrontEnd {
 public:
-    explicit WindowFrontEnd(SDL_Window* window) : window_(window), start_ns_(monotonic_ns()) {}
+    WindowFrontEnd(SDL_Window* window, KeyQueue& keys)
+        : window_(window), keys_(keys), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
     bool wants_frames() const override { return last_shown_.may_differ(vga()); }
@@ -143,6 +145,7 @@ private:
     void toggle_fullscreen();
 
     SDL_Window* window_;
+    KeyQueue& keys_;
     LastShown last_shown_;
     RgbPicture picture_;        // what the window shows, before scaling
     RgbPicture next_;
@@ -245,7 +248,7 @@ void WindowFrontEnd::pump_events() {
             break;
         }
     }
-    if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) type_key(*repeat);
+    if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) keys_.type(*repeat);
     if (redraw_ || exposed_) present({});
 }
 
@@ -257,7 +260,7 @@ void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {
         return;
     }
     if (std::optional<KeyCode> code = bios_key_for(sym.sym, sym.mod)) {
-        type_key(*code);
+        keys_.type(*code);
         typematic_.press(sym.scancode, *code, monotonic_ns());
     }
 }
@@ -310,7 +313,7 @@ void WindowFrontEnd::close() {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> make_window_front_end() {
+std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!std::getenv("SDL_VIDEODRIVER") && !wayland_possible())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -336,7 +339,7 @@ std::unique_ptr<FrontEnd> make_window_front_end() {
     if (!window || !SDL_GetWindowSurface(window)) return no_display(window);
     SDL_SetWindowMinimumSize(window, 160, 120);
     SDL_StopTextInput();
-    return std::make_unique<WindowFrontEnd>(window);
+    return std::make_unique<WindowFrontEnd>(window, keys);
 }
 
 }  // namespace pc

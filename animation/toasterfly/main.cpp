@@ -1,6 +1,5 @@
 // toasterfly: winged sprites over streaming line fans; '+' adds one, '-' removes one,
 // Esc ends.
-#include "animation/toasterfly/random.h"
 #include "animation/toasterfly/toasterfly.h"
 #include "platform/pc.h"
 

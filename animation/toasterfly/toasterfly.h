@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/memory.h"
+#include "platform/pc.h"
 
 namespace toasterfly {
 
@@ -35,6 +35,11 @@ void GetPal(std::uint8_t Col, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B)
 void Putpixel(std::uint16_t X, std::uint16_t Y, std::uint8_t Col, std::uint16_t Where);
 void Flip(std::uint16_t source, std::uint16_t dest);
 std::int16_t sgn(std::int16_t a);
+
+// The run-time generator seeded from the time of day, and (r * n) / 32768 in 32 bits:
+// 0 .. n - 1, as the unit's randomize1 and random1.
+inline void randomize1() { pc::srand(std::uint16_t(pc::time_seconds())); }
+inline std::uint16_t random1(std::int32_t n) { return std::uint16_t(std::int32_t(pc::rand()) * n / 32768); }
 
 // Both screens from the far heap; without them: text mode, a message, exit code 1.
 void SetUpVirtual();

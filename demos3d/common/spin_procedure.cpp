@@ -4,22 +4,10 @@
 #include "platform/pc.h"
 #include "vgakit/vgakit.h"
 
-#if defined(DEMOS3D_SPIN_ON_VGAKIT) == defined(DEMOS3D_SPIN_ON_GFX2)
-#error "define one of DEMOS3D_SPIN_ON_VGAKIT and DEMOS3D_SPIN_ON_GFX2"
-#endif
-#if defined(DEMOS3D_SPIN_ON_GFX2)
-#include "GFX2/GFX2.h"
-#endif
-
 namespace demos3d {
 
 namespace {
 
-#if defined(DEMOS3D_SPIN_ON_VGAKIT)
-using vgakit::Cls;
-#else
-using GFX2::Cls;
-#endif
 using engine3d::Vaddr;
 
 constexpr std::int16_t kLastColumn = 319;
@@ -63,7 +51,7 @@ struct Spin {
         vgakit::Line2(0, bottom_line, kLastColumn, bottom_line, colour, Vaddr);
         if (row.retrace_wait) vgakit::WaitRetrace();
         vgakit::Flip2(Vaddr, pc::kVideoSegment);
-        Cls(0, Vaddr);
+        row.Cls(0, Vaddr);
         if (row.turned_at_end) Turn(deg);
         Step();
     }
@@ -83,7 +71,7 @@ void LoadShape(const engine3d::ShapeTable& table, std::int16_t scale) {
 }
 
 void SolidFrame(const engine3d::ShapeTable& table, std::int16_t scale, std::int16_t angle,
-                bool retrace_wait) {
+                bool retrace_wait, ClearScreen Cls) {
     LoadShape(table, scale);
     engine3d::xoff = 160;
     engine3d::yoff = kMiddleRow;
@@ -103,10 +91,10 @@ void SpinShape(const SpinRow& row) {
     const std::int16_t clipincr = 1;
     std::int16_t ch = 0;
 
-    Cls(0, Vaddr);
+    row.Cls(0, Vaddr);
     LoadShape(*row.table, row.scale);
-    Cls(0, Vaddr);
-    Cls(0, pc::kVideoSegment);
+    row.Cls(0, Vaddr);
+    row.Cls(0, pc::kVideoSegment);
     engine3d::xoff = 160;
     engine3d::yoff = 100;
     engine3d::zoff = -500;

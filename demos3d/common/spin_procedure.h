@@ -1,7 +1,7 @@
 // The solid-shape spin on the integer engine: a shape opens in a window of rows that
 // widens from the middle of the screen, spins until Esc, and may close again. Each
-// handler is one SpinRow. The library is built once per graphics unit: its Cls is the
-// unit's (vgakit in cubespin, GFX2 in the others); the rest is vgakit's, which every
+// handler is one SpinRow. It clears with the Cls of the program's graphics unit (vgakit's
+// in cubespin, GFX2's in the others), given by the row; the rest is vgakit's, which every
 // unit form carries.
 #pragma once
 
@@ -23,7 +23,11 @@ enum class WrapRule {
     Modulo360,         // (angle + step) mod 360
 };
 
+// Cls of a graphics unit: fills the screen at segment Where with Color.
+using ClearScreen = void (*)(std::uint8_t Color, std::uint16_t Where);
+
 struct SpinRow {
+    ClearScreen Cls;
     std::span<const PaletteEntry> palette;  // written first, in order; empty: none
     const engine3d::ShapeTable* table;
     std::int16_t scale;
@@ -55,8 +59,8 @@ void SpinShape(const SpinRow& row);
 
 // One frame of a shape standing solid on the integer engine: centred, the whole screen as
 // its window, turned to angle on all three axes, copied to the display (after a retrace
-// when retrace_wait) and the virtual screen cleared.
+// when retrace_wait) and the virtual screen cleared with Cls.
 void SolidFrame(const engine3d::ShapeTable& table, std::int16_t scale, std::int16_t angle,
-                bool retrace_wait);
+                bool retrace_wait, ClearScreen Cls);
 
 }  // namespace demos3d

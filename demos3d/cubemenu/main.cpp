@@ -17,8 +17,6 @@
 
 #if !defined(CUBEMENU_PLAIN)
 #include "demos3d/common/gradient_palette.h"
-#else
-#include "vgakit/vgakit.h"
 #endif
 
 const std::uint8_t engine3d::PolygonColour = 9;
@@ -54,6 +52,7 @@ constexpr std::span<const demos3d::MenuKey> kKeysButX = std::span(kKeys).first<6
 constexpr demos3d::SpinRow Row(const ShapeTable& table, std::int16_t opening_rows,
                                std::string_view prompt) {
     return {
+        .Cls = GFX2::Cls,
         .palette = kSpinPalette,
         .table = &table,
         .scale = 8,
@@ -111,9 +110,9 @@ void movearoundx() {
 // be seen whole.
 void FrameOfD() {
 #if !defined(CUBEMENU_PLAIN)
-    demos3d::SolidFrame(engine3d::d, 8, 295, false);
+    demos3d::SolidFrame(engine3d::d, 8, 295, false, GFX2::Cls);
 #else
-    demos3d::SolidFrame(engine3d::d, 8, 300, true);
+    demos3d::SolidFrame(engine3d::d, 8, 300, true, GFX2::Cls);
 #endif
 }
 

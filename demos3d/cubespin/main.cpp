@@ -8,6 +8,7 @@
 namespace {
 
 constexpr demos3d::SpinRow kCubeSpin = {
+    .Cls = vgakit::Cls,
     .palette = demos3d::kGradientAndGrey,
     .table = &engine3d::a,
     .scale = 8,

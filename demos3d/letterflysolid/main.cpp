@@ -47,6 +47,7 @@ void MoveB() { demos3d::FlyIn(Shape(engine3d::five_face::cube10)); }
 void MoveN() { demos3d::FlyIn(Shape(demos3d::shapeN)); }
 
 constexpr demos3d::SpinRow kSolidCube = {
+    .Cls = GFX2::Cls,
     .palette = demos3d::kGradientAndGrey,
     .table = &engine3d::a,
     .scale = 8,

@@ -58,6 +58,7 @@ constexpr demos3d::MenuKey kShapeKeys[] = {{'a', MoveA}, {'c', MoveC}, {'d', Mov
 constexpr demos3d::SpinRow Row(const ShapeTable& table, std::int16_t pause_ms,
                                std::string_view prompt) {
     return {
+        .Cls = GFX2::Cls,
         .palette = {},
         .table = &table,
         .scale = 8,

@@ -38,7 +38,8 @@ constexpr demos3d::MenuKey kShapeKeys[] = {
 // wait every frame, the shape keys in the nested menu.
 constexpr demos3d::SpinRow Spin(const engine3d::ShapeTable& table, std::int16_t pause_ms,
                                 std::int16_t opening_rows, std::string_view prompt) {
-    return {.palette = {},
+    return {.Cls = GFX2::Cls,
+            .palette = {},
             .table = &table,
             .scale = 8,
             .pause_ms = pause_ms,
@@ -98,7 +99,7 @@ void MoveD() {
 // next retrace. On the float engine it stands too near to be seen whole.
 void SolidFrameOfD() {
     constexpr std::int16_t kAngleAfterFlyIn = 300;
-    demos3d::SolidFrame(engine3d::d, 8, kAngleAfterFlyIn, true);
+    demos3d::SolidFrame(engine3d::d, 8, kAngleAfterFlyIn, true, GFX2::Cls);
 }
 
 void MoveF() {

@@ -1,6 +1,6 @@
 // fadehalf: fades to.cel in from black and out again until a key, then part of a fade,
 // and ends on a second key.
-#include "effects/crossfade_common/fade.h"
+#include "effects/crossfade/fade.h"
 
 using namespace vgakit;
 using namespace crossfade;

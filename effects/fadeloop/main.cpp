@@ -1,6 +1,6 @@
 // fadeloop: merges from.cel and to.cel and fades between them, one way and back, until a
 // key; one more fade follows.
-#include "effects/crossfade_common/fade.h"
+#include "effects/crossfade/fade.h"
 
 using namespace vgakit;
 using namespace crossfade;

@@ -1,5 +1,5 @@
 // fadeswap: merges from.cel and to.cel and fades back and forth between them until a key.
-#include "effects/crossfade_common/fade.h"
+#include "effects/crossfade/fade.h"
 
 using namespace vgakit;
 using namespace crossfade;

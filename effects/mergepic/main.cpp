@@ -1,5 +1,5 @@
 // mergepic: merges from.cel alone and shows the re-numbered picture until a key.
-#include "effects/crossfade_common/merge.h"
+#include "effects/crossfade/merge.h"
 
 using namespace vgakit;
 using namespace crossfade;

@@ -1,5 +1,5 @@
 // starfly: the starfield with its band left black.
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "vgakit/vgakit.h"
 
 namespace starfield {

@@ -1,5 +1,5 @@
 // starflylogo: the starfield under the logo band of side1.cel.
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "vgakit/vgakit.h"
 
 namespace starfield {

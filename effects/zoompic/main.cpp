@@ -1,5 +1,5 @@
 // zoompic: from.cel zoomed in and out, each frame on a cleared screen.
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 #include "vgakit/vgakit.h"
 
 int main() {

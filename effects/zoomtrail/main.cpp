@@ -1,6 +1,6 @@
 // zoomtrail: from.cel zoomed in and out; a shrinking picture leaves the edges of the
 // larger frames around it.
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 #include "vgakit/vgakit.h"
 
 int main() {

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
 namespace {
 
-using linefan_common::Pal;
-using linefan_common::Putpixel;
-using linefan_common::RGB;
-using linefan_common::SetMCGA;
-using linefan_common::SetText;
-using linefan_common::WaitRetrace;
+using primitive_set::Pal;
+using primitive_set::Putpixel;
+using primitive_set::RGB;
+using primitive_set::SetMCGA;
+using primitive_set::SetText;
+using primitive_set::WaitRetrace;
 
 RGB Pall[256] = {};
 
@@ -20,8 +20,8 @@ RGB Pall[256] = {};
 void Circle(std::int16_t X, std::int16_t Y, std::int16_t rad, std::int16_t col) {
     float deg = 0;
     do {
-        const std::int16_t x = linefan_common::round(std::int32_t(rad * std::cos(double(deg))));
-        const std::int16_t y = linefan_common::round(std::int32_t(rad * std::sin(double(deg))));
+        const std::int16_t x = primitive_set::round(std::int32_t(rad * std::cos(double(deg))));
+        const std::int16_t y = primitive_set::round(std::int32_t(rad * std::sin(double(deg))));
         Putpixel(std::int16_t(X + x), std::int16_t(Y + y), std::uint8_t(col));
         deg = float(deg + 0.005);
     } while (!(deg > 6.4));

@@ -1,5 +1,3 @@
-// The line fans drawn once and shown for a moment, then random pictures fading in and out
-// until a key, then the closing lines.
-#include "primitives/linefan_common/fans.h"
+#include "primitives/linefanonce/linefanonce.h"
 
-int main() { return linefan_common::RunLineFan(linefan_common::kLinefanOnce); }
+int main() { return line_fans::RunLineFan(linefanonce::kLinefanOnce); }

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
 namespace {
 
-using linefan_common::Cls;
-using linefan_common::Pal;
-using linefan_common::Putpixel;
-using linefan_common::RGB;
-using linefan_common::SetMCGA;
-using linefan_common::SetText;
-using linefan_common::WaitRetrace;
+using primitive_set::Cls;
+using primitive_set::Pal;
+using primitive_set::Putpixel;
+using primitive_set::RGB;
+using primitive_set::SetMCGA;
+using primitive_set::SetText;
+using primitive_set::WaitRetrace;
 
 constexpr int PI = 3;
 constexpr int TABLESIZE = 900;

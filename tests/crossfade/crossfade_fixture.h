@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "effects/crossfade_common/fade.h"
+#include "effects/crossfade/fade.h"
 #include "platform/machine.h"
 
 class CrossfadeTest : public ::testing::Test {

@@ -17,6 +17,7 @@ void Nest();
 constexpr demos3d::MenuKey kNested[] = {{'n', Nest}};
 
 constexpr demos3d::SpinRow kRow = {
+    .Cls = GFX2::Cls,
     .palette = {},
     .table = &engine3d::cube4,
     .scale = 8,

@@ -21,6 +21,7 @@ void CountNestedRun() { ++nested_runs; }
 constexpr demos3d::MenuKey kNested[] = {{'n', CountNestedRun}};
 
 constexpr demos3d::SpinRow kRow = {
+    .Cls = GFX2::Cls,
     .palette = {},
     .table = &engine3d::cube12,
     .scale = 8,

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "primitives/linefan_common/primitives.h"
+#include "primitives/primitive_set/primitive_set.h"
 
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pc::testing::reset();
-        linefan_common::SetMCGA();
+        primitive_set::SetMCGA();
     }
 
     static std::uint8_t pixel(int x, int y) { return pc::peek(pc::kVideoSegment, std::uint16_t(y * 320 + x)); }

@@ -2,11 +2,17 @@
 #include <cstring>
 
 #include "display_fixture.h"
-#include "primitives/linefan_common/fans.h"
+#include "primitives/line_fans/line_fans.h"
+#include "primitives/linefan/linefan.h"
+#include "primitives/linefanalt/linefanalt.h"
+#include "primitives/linefanonce/linefanonce.h"
 
 namespace {
 
-using namespace linefan_common;
+using namespace line_fans;
+using linefan::kLinefan;
+using linefanalt::kLinefanAlt;
+using linefanonce::kLinefanOnce;
 
 using Fans = DisplayTest;
 
@@ -35,7 +41,7 @@ TEST_F(Fans, PalPlayTurnsEntriesOneToTwoHundredOnePlaceAfterARetrace) {
 TEST_F(Fans, PalPlayByTwoMovesEntriesUpTwoWithoutWaiting) {
     load_distinct_entries();
     const auto frames = pc::frame_count();
-    PalPlayByTwo();
+    linefanalt::PalPlay();
     EXPECT_EQ(pc::frame_count(), frames);
     EXPECT_EQ(dac_entry(0), distinct_entry(0));
     EXPECT_EQ(dac_entry(1), distinct_entry(200));

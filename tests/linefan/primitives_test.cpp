@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace linefan_common;
+using namespace primitive_set;
 
 using Primitives = DisplayTest;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/vga.h"
-#include "tests/cubemenu/spin_trace.h"
+#include "tests/scenario/spin_trace.h"
 #include "tests/scenario/scenario.h"
 
 namespace {

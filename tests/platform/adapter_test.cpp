@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/machine.h"
 #include "platform/pc.h"
 
@@ -128,6 +130,58 @@ TEST_F(Adapter, ConsoleInTextModeWritesCellsAndWraps) {
     pc::print("yz");
     EXPECT_EQ(pc::vga().text().at(0, 24).ch, 'z');  // wrapped and scrolled
     EXPECT_EQ(pc::vga().text().at(79, 23).ch, 'y');
+}
+
+TEST_F(Adapter, ChangeCounterMovesOnEveryWriteOfWhatTheMonitorShowsAndNotOnReads) {
+    set_mode(0x13);
+    const pc::Segment heap = pc::farcalloc(64000).seg;
+    const pc::Segment video = pc::kVideoSegment;
+    std::uint8_t buffer[16] = {1, 2, 3};
+    pc::Frame frame;
+    pc::Regs cursor_read;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a store to display memory", [&] { pc::poke(video, 5, 1); }, true},
+        {"a copy to display memory", [&] { pc::copy(heap, 0, video, 0, 64000); }, true},
+        {"a fill of display memory", [&] { pc::fill(video, 9, 3, 100); }, true},
+        {"a word fill of display memory", [&] { pc::fill_words(video, 9, 0x0304, 100); }, true},
+        {"a write from the host", [&] { pc::write(video, 70, buffer, 16); }, true},
+        {"a copy inside display memory", [&] { pc::copy(video, 0, video, 1000, 100); }, true},
+        {"a load from display memory", [&] { pc::peek(video, 5); }, false},
+        {"a read into the host", [&] { pc::read(video, 0, buffer, 16); }, false},
+        {"a copy from display memory", [&] { pc::copy(video, 0, heap, 0, 64000); }, false},
+        {"stores to the heap", [&] { pc::poke(heap, 1, 2); pc::fill(heap, 0, 1, 64000); }, false},
+        {"a sequencer register", [] { pc::outpw(0x3C4, 0x0E02); }, true},
+        {"a graphics controller register", [] { pc::outpw(0x3CE, 0x4105); }, true},
+        {"a CRT controller register", [] { pc::outpw(0x3D4, 0x2913); }, true},
+        {"an attribute register", [] { pc::outp(0x3C0, 0x10); pc::outp(0x3C0, 0x40); }, true},
+        {"the miscellaneous output", [] { pc::outp(0x3C2, 0x62); }, true},
+        {"the pixel mask", [] { pc::outp(0x3C6, 0x7F); }, true},
+        {"a DAC colour", [] { pc::outp(0x3C8, 9); pc::outp(0x3C9, 33); }, true},
+        {"a register written with the value it holds", [] { pc::outpw(0x3D4, 0x2913); }, false},
+        {"index writes",
+         [] { for (std::uint16_t port : {0x3C4, 0x3CE, 0x3D4, 0x3C7, 0x3C8}) pc::outp(port, 4); },
+         false},
+        {"port reads", [] { pc::inp(0x3C5); pc::inp(0x3D5); pc::inp(0x3C9); pc::inp(0x3DA); }, false},
+        {"a start address", [] { pc::outpw(0x3D4, 0x100C); }, true},
+        {"the retrace latching it", [] { pc::vga().latch_start_address(); }, true},
+        {"the retrace latching it again", [] { pc::vga().latch_start_address(); }, false},
+        {"a scan-out", [&] { pc::vga().scan_out(frame); }, false},
+        {"a mode set", [] { set_mode(0x03); }, true},
+        {"text on the text screen", [] { pc::print("x"); }, true},
+        {"a cursor read", [&] { cursor_read.ax = 0x0300; pc::int86(0x10, cursor_read); }, false},
+        {"the cursor moved", [] { pc::gotoxy(10, 5); }, true},
+        {"the text screen cleared", [] { pc::clrscr(); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = pc::vga().changes();
+        c.act();
+        EXPECT_EQ(pc::vga().changes() != before, c.changes) << c.what;
+    }
 }
 
 }  // namespace

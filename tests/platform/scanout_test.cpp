@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/machine.h"
 #include "platform/pc.h"
 
@@ -89,6 +91,98 @@ TEST_F(ScanOut, TextModeRendersNineBySixteenCellsThroughTheAttributes) {
     EXPECT_EQ(f.pixels[5 * 720 + 8], 7);   // C0h..DFh repeat the eighth column
     EXPECT_EQ(f.pixels[5 * 720 + 13], 0);  // the next cell is blank
     EXPECT_EQ(f.dac[7 * 3], 42);
+}
+
+TEST_F(ScanOut, Chain4PannedPastTheEndOfTheBlockWrapsToItsStart) {
+    for (std::uint32_t off = 0; off < 65536; ++off)
+        pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 5 + off / 256));
+    const std::uint16_t start = 0x3E80;  // row 8 on reaches past FFFFh
+    crtc(0x0C, std::uint8_t(start >> 8));
+    crtc(0x0D, std::uint8_t(start & 0xFF));
+    pc::vga().latch_start_address();
+    pc::Frame f = scan();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const std::uint16_t addr = std::uint16_t((start + y * 80 + x / 4) << 2);
+            ASSERT_EQ(f.pixels[std::size_t(y * 320 + x)], pc::vga().plane(x % 4, addr)) << x << "," << y;
+        }
+}
+
+// The layouts the monitor shows, each with a palette of distinct colours.
+struct Shown {
+    const char* name;
+    void (*enter)();
+};
+
+void distinct_palette() {
+    pc::outp(0x3C8, 0);
+    for (int i = 0; i < 256; ++i) {
+        pc::outp(0x3C9, std::uint8_t(i));
+        pc::outp(0x3C9, std::uint8_t(i / 4));
+        pc::outp(0x3C9, std::uint8_t(63 - i % 64));
+    }
+}
+
+void draw(std::uint32_t bytes) {
+    for (std::uint32_t off = 0; off < bytes; ++off)
+        pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 7 + off / 320));
+}
+
+const Shown kShown[] = {
+    {"mode 13h", [] { draw(64000); distinct_palette(); }},
+    {"mode 13h through a pixel mask", [] { draw(64000); distinct_palette(); pc::outp(0x3C6, 0xF3); }},
+    {"the 80x50 block mode",
+     [] {
+         seq(0x04, 0x06);
+         crtc(0x14, 0x00);
+         crtc(0x17, 0xE3);
+         crtc(0x09, 0x47);
+         draw(4000);
+         distinct_palette();
+     }},
+    {"unchained at a start address",
+     [] {
+         seq(0x04, 0x06);
+         crtc(0x14, 0x00);
+         crtc(0x17, 0xE3);
+         crtc(0x13, 80);
+         for (int p = 0; p < 4; ++p) {
+             seq(0x02, std::uint8_t(1 << p));
+             for (std::uint32_t off = 0; off < 65536; ++off)
+                 pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 3 + 50u * p));
+         }
+         crtc(0x0C, 0x12);
+         crtc(0x0D, 0x34);
+         pc::vga().latch_start_address();
+         distinct_palette();
+     }},
+    {"text",
+     [] {
+         set_mode(0x03);
+         pc::print("Colours \xDB\xC4 and a cursor\n");
+         distinct_palette();
+     }},
+};
+
+TEST_F(ScanOut, RgbFrameIsTheIndexedFrameThroughTheDacInEveryLayout) {
+    for (const Shown& shown : kShown) {
+        SCOPED_TRACE(shown.name);
+        SetUp();
+        shown.enter();
+        const pc::Frame indexed = scan();
+        pc::Frame reused;  // frames are written whole, over whatever they held
+        reused.pixels.assign(720 * 400, 0xAB);
+        pc::vga().scan_out(reused);
+        EXPECT_EQ(reused.pixels, indexed.pixels);
+        pc::RgbFrame rgb;
+        rgb.pixels.assign(720 * 400, 0xDEADBEEF);
+        pc::vga().scan_out_rgb(rgb);
+        ASSERT_EQ(rgb.width, indexed.width);
+        ASSERT_EQ(rgb.height, indexed.height);
+        ASSERT_EQ(rgb.pixels.size(), indexed.pixels.size());
+        for (std::size_t i = 0; i < rgb.pixels.size(); ++i)
+            ASSERT_EQ(rgb.pixels[i], pc::dac_to_rgb(&indexed.dac[indexed.pixels[i] * 3u])) << i;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ protected:
     std::filesystem::path dir_, old_dir_;
 };
 
+constexpr std::size_t kBlock = 4096;  // the layer's buffer, so cases can straddle its end
+
 TEST_F(FilesTest, OpensExactNameFirstThenIgnoringCase) {
     write("PICTURE.CEL", "upper");
     write("Picture.cel", "mixed");
@@ -60,8 +62,12 @@ TEST_F(FilesTest, CaseInsensitiveSearchOnlyForPlainNames) {
 
 TEST_F(FilesTest, RefusesMissingFilesDirectoriesAndDevices) {
     std::filesystem::create_directory("FOLDER");
-    ASSERT_EQ(mkfifo("PIPE", 0600), 0);
-    for (const char* name : {"missing.dat", "FOLDER", "folder", "PIPE", "pipe", "", "/dev/null"}) {
+    ASSERT_EQ(mkfifo("PIPE", 0600), 0);  // no writer: an open that waited for one would hang
+    std::filesystem::create_symlink("PIPE", "LINK.FIF");
+    std::filesystem::create_symlink("FOLDER", "LINK.DIR");
+    std::filesystem::create_symlink("/dev/zero", "ZERO.CEL");
+    for (const char* name : {"missing.dat", "FOLDER", "folder", "PIPE", "pipe", "", "/dev/null", "/dev/zero",
+                             "/dev/urandom", "LINK.FIF", "link.dir", "zero.cel"}) {
         EXPECT_FALSE(pc::open_read(name, pc::OpenMode::binary)) << name;
     }
     EXPECT_FALSE(pc::open_read(nullptr, pc::OpenMode::binary));
@@ -134,6 +140,86 @@ TEST_F(FilesTest, SeeksFromEachOrigin) {
     EXPECT_EQ(pc::fgetc(*file), EOF);
     ASSERT_EQ(pc::fseek(*file, -1, SEEK_END), 0);
     EXPECT_EQ(pc::fgetc(*file), '9');
+}
+
+TEST_F(FilesTest, TextModeJoinsCrLfAcrossTheBufferEnd) {
+    std::string bytes(kBlock - 1, 'x');
+    bytes += "\r\n" + std::string(kBlock - 2, 'y') + "\ry" + std::string(kBlock - 1, 'z') + "\r";
+    write("T.TXT", bytes);
+    auto file = pc::open_read("T.TXT", pc::OpenMode::text);
+    ASSERT_TRUE(file);
+    const std::string text = read_all(*file);
+    EXPECT_EQ(text, std::string(kBlock - 1, 'x') + "\n" + std::string(kBlock - 2, 'y') + "\ry" +
+                        std::string(kBlock - 1, 'z') + "\r");
+    EXPECT_EQ(pc::ftell(*file), long(bytes.size()));
+    EXPECT_TRUE(pc::feof(*file));
+}
+
+TEST_F(FilesTest, ReadsAndSeeksAcrossBlocks) {
+    std::string bytes;
+    for (std::size_t i = 0; i < 3 * kBlock + 100; ++i) bytes += char('a' + i * 7 % 26);
+    write("D.BIN", bytes);
+    auto file = pc::open_read("D.BIN", pc::OpenMode::binary);
+    ASSERT_TRUE(file);
+    std::string got(bytes.size() + 10, '\0');
+    EXPECT_EQ(pc::fread(got.data(), 1, 5000, *file), 5000u);
+    EXPECT_EQ(got.substr(0, 5000), bytes.substr(0, 5000));
+    EXPECT_EQ(pc::ftell(*file), 5000);
+    EXPECT_EQ(pc::fread(got.data(), 1000, 10, *file), 7u);  // 7388 bytes left
+    EXPECT_EQ(got.substr(0, 7388), bytes.substr(5000));
+    EXPECT_TRUE(pc::feof(*file));
+    EXPECT_EQ(pc::ftell(*file), long(bytes.size()));
+
+    ASSERT_EQ(pc::fseek(*file, -long(kBlock) - 1, SEEK_END), 0);
+    EXPECT_FALSE(pc::feof(*file));
+    EXPECT_EQ(pc::fgetc(*file), bytes[bytes.size() - kBlock - 1]);
+    ASSERT_EQ(pc::fseek(*file, 10, SEEK_SET), 0);
+    EXPECT_EQ(pc::fgetc(*file), bytes[10]);
+    ASSERT_EQ(pc::fseek(*file, long(kBlock), SEEK_CUR), 0);
+    EXPECT_EQ(pc::fgetc(*file), bytes[kBlock + 11]);
+}
+
+// The file is read as the program reads it: what the file holds then is what it gets,
+// and a huge one costs no more than what is read of it.
+TEST_F(FilesTest, ReadsOnDemandNotAtOpen) {
+    write("D.BIN", "abc");
+    auto file = pc::open_read("D.BIN", pc::OpenMode::binary);
+    ASSERT_TRUE(file);
+    std::ofstream("D.BIN", std::ios::binary | std::ios::app) << "def";
+    EXPECT_EQ(read_all(*file), "abcdef");
+
+    write("HUGE.BIN", "head");
+    std::filesystem::resize_file("HUGE.BIN", std::uintmax_t(1) << 40);  // sparse
+    auto huge = pc::open_read("HUGE.BIN", pc::OpenMode::binary);
+    ASSERT_TRUE(huge);
+    char buffer[6] = {};
+    EXPECT_EQ(pc::fread(buffer, 1, 6, *huge), 6u);
+    EXPECT_EQ(std::string(buffer, 6), std::string("head\0\0", 6));
+    ASSERT_EQ(pc::fseek(*huge, -1, SEEK_END), 0);
+    EXPECT_EQ(pc::ftell(*huge), (long(1) << 40) - 1);
+    EXPECT_EQ(pc::fgetc(*huge), 0);
+    EXPECT_EQ(pc::fgetc(*huge), EOF);
+}
+
+// /proc/self/mem opens as a regular file but fails to read at the unmapped low
+// addresses: each read ends there as at the end of the file, and a seek clears it.
+TEST_F(FilesTest, AReadErrorIsTheEndOfTheFile) {
+    std::filesystem::create_symlink("/proc/self/mem", "FROM.CEL");
+    auto file = pc::open_read("from.cel", pc::OpenMode::binary);
+    ASSERT_TRUE(file);
+    char buffer[800];
+    ASSERT_EQ(pc::fseek(*file, 800, SEEK_SET), 0);
+    EXPECT_EQ(pc::fread(buffer, 1, sizeof buffer, *file), 0u);
+    EXPECT_TRUE(pc::feof(*file));
+    EXPECT_EQ(pc::ftell(*file), 800);
+    ASSERT_EQ(pc::fseek(*file, 32, SEEK_SET), 0);
+    EXPECT_FALSE(pc::feof(*file));
+    EXPECT_EQ(pc::fgetc(*file), EOF);
+    EXPECT_TRUE(pc::feof(*file));
+
+    auto text = pc::open_read("FROM.CEL", pc::OpenMode::text);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(read_all(*text), "");
 }
 
 }  // namespace

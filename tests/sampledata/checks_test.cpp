@@ -81,6 +81,22 @@ TEST(FadePicture, RejectsTooManyColoursAndStrayBlack) {
               "");
 }
 
+TEST(ColourZeroArea, NeedsAWholeSquareOfColourZero) {
+    auto square_at = [](int left, int top, int width, int height) {
+        return cel([=](int x, int y) {
+            return std::uint8_t(x >= left && x < left + width && y >= top && y < top + height ? 0 : 3);
+        });
+    };
+    EXPECT_EQ(sampledata::check_colour_zero_area(square_at(100, 50, 32, 32), 32), "");
+    EXPECT_EQ(sampledata::check_colour_zero_area(square_at(288, 168, 32, 32), 32), "");  // in the corner
+    EXPECT_EQ(sampledata::check_colour_zero_area(blank(), 32), "");
+    EXPECT_NE(sampledata::check_colour_zero_area(square_at(100, 50, 31, 200), 32), "");
+    EXPECT_NE(sampledata::check_colour_zero_area(square_at(0, 0, 320, 31), 32), "");
+    // As many zeros as a square, none of them touching: no area at all.
+    const Bytes chequered = cel([](int x, int y) { return std::uint8_t((x + y) % 2 ? 3 : 0); });
+    EXPECT_NE(sampledata::check_colour_zero_area(chequered, 32), "");
+}
+
 TEST(CelLayout, ChecksSizeAndLevels) {
     Bytes file = blank();
     EXPECT_EQ(sampledata::check_cel(file, 200), "");

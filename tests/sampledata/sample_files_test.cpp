@@ -68,6 +68,15 @@ TEST_F(SampleFiles, PicturesDifferOverMostOfTheScreen) {
     EXPECT_GT(differing, 320 * 200 * 3 / 4);
 }
 
+// The first picture's colour 0 shows both rules for it: the zoom's pattern (the
+// generator's check) and the merge, which skips pixels of colour 0 in both pictures.
+TEST_F(SampleFiles, PicturesShareAnAreaOfColourZero) {
+    const sampledata::Bytes from = read(dir_ / "from.cel"), to = read(dir_ / "to.cel");
+    int both = 0;
+    for (std::size_t i = sampledata::kCelPixelOffset; i < from.size(); ++i) both += from[i] == 0 && to[i] == 0;
+    EXPECT_GT(both, 32 * 32);
+}
+
 // The logo's own palette records how the starfield shows it: the default colours with
 // the four the starfield sets.
 TEST_F(SampleFiles, LogoPaletteMatchesTheStarfieldsColours) {

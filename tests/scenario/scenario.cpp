@@ -146,7 +146,8 @@ void write_file(const std::string& path, const std::string& bytes) {
 }
 
 Run run(const Options& options) {
-    const std::string work = temp_dir(options.program);
+    const fs::path program(options.program);
+    const std::string work = temp_dir(program.filename().string());
     const std::string capture_dir = work + "/captures";
     const std::string trace_file = work + "/trace.txt";
     const std::string out_file = work + "/stdout.txt";
@@ -160,7 +161,8 @@ Run run(const Options& options) {
         env["PC_CAPTURE_AT"] = options.capture_at;
     }
     if (options.trace) env["PC_TRACE"] = trace_file;
-    const std::string binary = std::string(PC_BIN_DIR) + "/" + options.program;
+    const std::string binary =
+        program.has_parent_path() ? options.program : std::string(PC_BIN_DIR) + "/" + options.program;
     const std::string cwd = options.workdir.empty() ? data_dir() : options.workdir;
 
     const pid_t pid = ::fork();

@@ -43,7 +43,7 @@ std::uint64_t frame_of(const std::string& trace_line);
 bool is_event(const std::string& trace_line, const std::string& event);
 
 struct Options {
-    std::string program = {};                     // a binary in the build's bin folder
+    std::string program = {};                     // a program in the build's bin folder, or a path
     std::string keys = {};                        // PC_KEYS
     std::string capture_at = {};                  // PC_CAPTURE_AT; captures are read back
     std::map<std::string, std::string> env = {};  // PC_BUDGET, PC_FAIL_ALLOC, ...

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "effects/starfield_common/starfield.h"
+#include "effects/starfield/starfield.h"
 #include "platform/machine.h"
 #include "vgakit/vgakit.h"
 

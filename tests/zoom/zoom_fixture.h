@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "effects/zoom_common/zoom.h"
+#include "effects/zoom/zoom.h"
 #include "platform/machine.h"
 #include "vgakit/vgakit.h"
 

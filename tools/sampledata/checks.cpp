@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tools/sampledata/cel_file.h"
 #include "tools/sampledata/font.h"
@@ -16,6 +17,7 @@ namespace sampledata {
 namespace {
 
 constexpr std::size_t kFullPixels = std::size_t(kWidth * kFullRows);
+constexpr int kZoomPatternSide = 32;
 
 std::uint8_t byte_at(const Bytes& bytes, std::size_t offset) {
     return offset < bytes.size() ? bytes[offset] : 0;
@@ -61,6 +63,21 @@ std::string check_fade_picture(const Bytes& file) {
     for (int i = 1; i < 256; ++i)
         if (is_black(cel_colour(file, i))) return "colour " + std::to_string(i) + " is black";
     return {};
+}
+
+std::string check_colour_zero_area(const Bytes& file, int side) {
+    // here[x]: the side of the largest colour-0 square whose lower right pixel is x - 1.
+    const std::size_t width = kWidth;
+    std::vector<int> above(width + 1, 0), here(width + 1, 0);
+    for (std::size_t y = 0; y < kFullRows; ++y) {
+        for (std::size_t x = 1; x <= width; ++x) {
+            const bool zero = byte_at(file, kCelPixelOffset + y * width + x - 1) == 0;
+            here[x] = zero ? 1 + std::min({above[x - 1], above[x], here[x - 1]}) : 0;
+            if (here[x] >= side) return {};
+        }
+        std::swap(above, here);
+    }
+    return "no area of " + std::to_string(side) + " by " + std::to_string(side) + " pixels in colour 0";
 }
 
 int count_merge_pairs(const Bytes& from, const Bytes& to) {
@@ -153,6 +170,7 @@ std::vector<std::string> check_sample_files(const std::filesystem::path& folder)
     const auto& [from, to, logo, pattern, font, font_palette] = files;
     report("from.cel", check_cel(from, kFullRows));
     report("from.cel", check_fade_picture(from));
+    report("from.cel", check_colour_zero_area(from, kZoomPatternSide));
     report("to.cel", check_cel(to, kFullRows));
     report("to.cel", check_fade_picture(to));
     report("from.cel and to.cel", check_merge(from, to));

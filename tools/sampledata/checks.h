@@ -19,6 +19,10 @@ std::string check_cel(const Bytes& file, int rows);
 // and no other entry black.
 std::string check_fade_picture(const Bytes& file);
 
+// A square of `side` × `side` pixels all of colour 0 somewhere in a full picture: the
+// zoom fills colour 0 with its diagonal pattern, which shows plainly only on such an area.
+std::string check_colour_zero_area(const Bytes& file, int side);
+
 // The number of colour pairs besides pair 0 that merging `from` and `to` for the
 // cross-fade makes: pixels of colour number 0 in both are skipped, and pixels whose two
 // colours (as R, G, B) are black in both palettes take pair 0. Bytes missing from a

@@ -5,7 +5,7 @@
 
 namespace sampledata {
 
-// A sunset over the sea behind hills; 15 colours, none of them black.
+// A sunset over the sea behind hills, a headland in black (colour 0) in front; 15 colours.
 Picture make_sunset();
 
 // A ringed planet over stars and a faint nebula; 16 colours, black at index 0 only.

@@ -7,25 +7,25 @@ namespace sampledata {
 
 namespace {
 
+constexpr std::uint8_t kShore = 0;     // the black headland, where the zoom draws its pattern
 constexpr std::uint8_t kSkyFirst = 1;  // 1..6 from the deep sky down to the horizon glow
 constexpr std::uint8_t kSun = 7;
 constexpr std::uint8_t kFarHills = 8;
 constexpr std::uint8_t kMidHills = 9;
-constexpr std::uint8_t kShore = 10;
-constexpr std::uint8_t kDeepSea = 11;
-constexpr std::uint8_t kNearSea = 12;
-constexpr std::uint8_t kReflection = 13;
-constexpr std::uint8_t kGlint = 14;
-constexpr std::uint8_t kSunCore = 15;
+constexpr std::uint8_t kDeepSea = 10;
+constexpr std::uint8_t kNearSea = 11;
+constexpr std::uint8_t kReflection = 12;
+constexpr std::uint8_t kGlint = 13;
+constexpr std::uint8_t kSunCore = 14;
 
 constexpr int kSeaLevel = 148;
 constexpr double kSunX = 214, kSunY = 100, kSunRadius = 28;
 
 void set_sunset_colours(Picture& p) {
-    static constexpr Rgb kColours[16] = {
+    static constexpr Rgb kColours[15] = {
         {0, 0, 0},    {6, 4, 18},   {16, 6, 28},  {32, 8, 34},  {48, 12, 28}, {60, 24, 18},
-        {63, 40, 14}, {63, 56, 24}, {36, 12, 34}, {20, 6, 24},  {7, 2, 10},   {4, 6, 18},
-        {22, 8, 30},  {56, 26, 20}, {63, 48, 24}, {63, 62, 44}};
+        {63, 40, 14}, {63, 56, 24}, {36, 12, 34}, {20, 6, 24},  {4, 6, 18},   {22, 8, 30},
+        {56, 26, 20}, {63, 48, 24}, {63, 62, 44}};
     set_picture_colours(p.palette, kColours);
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(Probe, ShowsItsBandsWhileWaitingAndEndsOnTheKey) {
-    scenario::Run r = scenario::run({.program = "pc_probe",
+    scenario::Run r = scenario::run({.program = PC_PROBE,
                                      .keys = "+3f x",
                                      .capture_at = "key,exit",
                                      .workdir = scenario::temp_dir("probe")});
