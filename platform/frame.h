@@ -15,11 +15,12 @@ struct Frame {
     std::array<std::uint8_t, 768> dac{};   // 6-bit levels, R G B per colour
 };
 
-// The colours: 0xFFRRGGBB, row-major.
+// The colours: 0xFFRRGGBB (SDL's ARGB8888), row-major; empty until scanned out.
 struct RgbFrame {
-    int width = 320;
-    int height = 200;
+    int width = 0;
+    int height = 0;
     std::vector<std::uint32_t> pixels;
+    const std::uint32_t* row(int y) const { return &pixels[std::size_t(y) * std::size_t(width)]; }
 };
 
 // 6-bit DAC level to 8-bit: the level's six bits followed by its top two bits,

@@ -8,9 +8,9 @@ namespace pc {
 void Monitor::retrace(Clock& clock, const Vga& vga) {
     const std::int64_t now = to_ns(clock.now());
     const bool behind = wall_ns_ > now + 2 * kFrameNs;
-    if (!behind && front_->wants_frames()) {
-        vga.scan_out(frame_);
-        front_->show(frame_);
+    if (!behind && shown_ != vga.changes()) {
+        shown_ = vga.changes();
+        front_->show(vga);
     }
     front_->pump_events();
     wall_ns_ = paced_ ? front_->sync_to(now) : now;

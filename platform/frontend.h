@@ -1,10 +1,9 @@
-// A front end shows the monitor and feeds the keyboard: the window, or headless.
+// A front end shows the monitor and feeds the keyboard: the window. The monitor drives it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-
-#include "platform/frame.h"
+#include <optional>
 
 namespace pc {
 
@@ -15,16 +14,14 @@ class Vga;
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
-    // Whether each retrace needs a scanned-out frame.
-    virtual bool wants_frames() const = 0;
-    // At the start of each retrace, the frame the monitor shows (only when wants_frames).
-    virtual void show(const Frame& frame) = 0;
-    // Reads host events (keys into the keyboard queue, close requests). Called at every
-    // retrace and while the program waits.
+    // Shows what the adapter shows now. The monitor calls it at a retrace when the adapter
+    // has changed since the last call.
+    virtual void show(const Vga& vga) = 0;
+    // Reads host events (keys into the keyboard queue, close requests).
     virtual void pump_events() = 0;
     // Pacing: returns once the wall clock has caught up with emulated time t (in ns since
     // the program started). Returns the wall-clock time in emulated ns, so that a program
-    // slower than the wall clock can catch up. Headless returns t at once.
+    // slower than the wall clock can catch up.
     virtual std::int64_t sync_to(std::int64_t emulated_ns) = 0;
     // The program ends: restore what the front end changed.
     virtual void close() = 0;
@@ -47,7 +44,7 @@ private:
     std::unique_ptr<FrontEnd> front_;
     bool paced_;
     std::int64_t wall_ns_ = 0;
-    Frame frame_;
+    std::optional<std::uint64_t> shown_;  // the adapter's change count at the last show
 };
 
 }  // namespace pc

@@ -27,20 +27,7 @@ int first_same(const std::uint32_t* a, const std::uint32_t* b, int from, int to)
 
 }  // namespace
 
-void to_rgb(const Frame& frame, RgbPicture& picture) {
-    std::uint32_t colours[256];
-    for (std::size_t i = 0; i < 256; ++i) {
-        const std::uint8_t* rgb = &frame.dac[i * 3];
-        colours[i] = 0xFF000000u | std::uint32_t(dac_to_8bit(rgb[0])) << 16 |
-                     std::uint32_t(dac_to_8bit(rgb[1])) << 8 | dac_to_8bit(rgb[2]);
-    }
-    picture.width = frame.width;
-    picture.height = frame.height;
-    picture.pixels.resize(frame.pixels.size());
-    for (std::size_t i = 0; i < frame.pixels.size(); ++i) picture.pixels[i] = colours[frame.pixels[i]];
-}
-
-std::vector<Rect> changed_areas(const RgbPicture& now, const RgbPicture& before) {
+std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before) {
     if (now.width != before.width || now.height != before.height)
         return {Rect{0, 0, now.width, now.height}};
     std::vector<Rect> areas;

@@ -224,7 +224,7 @@ void Scaler::scale_row(const std::uint32_t* src, int x0, int x1) {
     }
 }
 
-void Scaler::mix_rows(const RgbPicture& source, int first, int n, const std::uint16_t* weights,
+void Scaler::mix_rows(const RgbFrame& source, int first, int n, const std::uint16_t* weights,
                       int c0, int c1) {
     if (n == 2) {
         blend_rows(source.row(first) + c0, source.row(first + 1) + c0, weights[0], &mixed_[std::size_t(c0)],
@@ -235,7 +235,7 @@ void Scaler::mix_rows(const RgbPicture& source, int first, int n, const std::uin
         mixed_[std::size_t(c)] = blend_n([&](int k) { return source.row(first + k)[c]; }, weights, n);
 }
 
-Rect Scaler::draw(const RgbPicture& source, const Rect& changed, std::uint32_t* out, int pitch) {
+Rect Scaler::draw(const RgbFrame& source, const Rect& changed, std::uint32_t* out, int pitch) {
     if (source.width != columns_.source || source.height != rows_.source) return Rect{};
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     columns_.reach(changed.x, changed.x + changed.w, &x0, &x1);

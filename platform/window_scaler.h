@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/frame.h"
+
 namespace pc {
 
 struct Rect {
@@ -18,14 +20,6 @@ struct Rect {
 
 // The largest 4:3 rectangle centred in a w x h output.
 Rect letterbox(int w, int h);
-
-// 32-bit pixels 0xAARRGGBB, row-major.
-struct RgbPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    const std::uint32_t* row(int y) const { return &pixels[std::size_t(y) * std::size_t(width)]; }
-};
 
 class Scaler {
 public:
@@ -39,7 +33,7 @@ public:
     // Writes the output pixels that the source area `changed` reaches (the whole box for the
     // whole source) into `out` (the output's pixels, `pitch` pixels a row). Returns the
     // output rectangle written.
-    Rect draw(const RgbPicture& source, const Rect& changed, std::uint32_t* out, int pitch);
+    Rect draw(const RgbFrame& source, const Rect& changed, std::uint32_t* out, int pitch);
 
 private:
     // How the output pixels of one axis take from the source pixels.
@@ -81,7 +75,7 @@ private:
     void scale_row(const std::uint32_t* src, int x0, int x1);
     // Source rows [first, first + n) blended with the weights of one output row, across
     // source columns [c0, c1), into mixed_.
-    void mix_rows(const RgbPicture& source, int first, int n, const std::uint16_t* weights,
+    void mix_rows(const RgbFrame& source, int first, int n, const std::uint16_t* weights,
                   int c0, int c1);
 
     Rect box_;

@@ -15,7 +15,7 @@
 #include "platform/exit.h"
 #include "platform/frontend.h"
 #include "platform/keyboard_impl.h"
-#include "platform/machine.h"
+#include "platform/vga.h"
 #include "platform/window_keys.h"
 #include "platform/window_picture.h"
 #include "platform/window_scaler.h"
@@ -88,52 +88,13 @@ bool real_display() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// What the window showed last, to tell whether the adapter shows something else now. A
-// text screen is compared before it is scanned out (rebuilding its frame costs far more
-// than comparing the screen it comes from), a graphics frame once it is.
-class LastShown {
-public:
-    // Whether the adapter may show something else than the frame last taken.
-    bool may_differ(const Vga& vga) const {
-        if (!text_valid_ || !vga.text_mode()) return true;
-        const TextScreen& text = vga.text();
-        if (text.cursor_x != text_.cursor_x || text.cursor_y != text_.cursor_y ||
-            std::memcmp(text.cells.data(), text_.cells.data(), sizeof text_.cells) != 0 ||
-            vga.dac() != frame_.dac)
-            return true;
-        for (int i = 0; i < 16; ++i)
-            if (vga.attr(i) != attr_[std::size_t(i)]) return true;
-        return false;
-    }
-    // Takes the frame the adapter shows now; false when it is the one taken last.
-    bool take(const Vga& vga, const Frame& frame) {
-        text_valid_ = vga.text_mode();
-        if (text_valid_) {
-            text_ = vga.text();
-            for (int i = 0; i < 16; ++i) attr_[std::size_t(i)] = vga.attr(i);
-        }
-        if (frame.width == frame_.width && frame.height == frame_.height &&
-            frame.pixels == frame_.pixels && frame.dac == frame_.dac)
-            return false;
-        frame_ = frame;
-        return true;
-    }
-
-private:
-    Frame frame_;
-    bool text_valid_ = false;  // text_ and attr_ hold the text screen of frame_
-    TextScreen text_;
-    std::array<std::uint8_t, 16> attr_{};
-};
-
 class WindowFrontEnd final : public FrontEnd {
 public:
     WindowFrontEnd(SDL_Window* window, KeyQueue& keys)
         : window_(window), keys_(keys), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
-    bool wants_frames() const override { return last_shown_.may_differ(vga()); }
-    void show(const Frame& frame) override;
+    void show(const Vga& vga) override;
     void pump_events() override;
     std::int64_t sync_to(std::int64_t emulated_ns) override;
     void close() override;
@@ -146,9 +107,8 @@ private:
 
     SDL_Window* window_;
     KeyQueue& keys_;
-    LastShown last_shown_;
-    RgbPicture picture_;        // what the window shows, before scaling
-    RgbPicture next_;
+    RgbFrame picture_;  // what the window shows, before scaling
+    RgbFrame next_;
     Scaler scaler_;
     SDL_Surface* surface_ = nullptr;  // the window surface the picture is laid out on
     int surface_w_ = 0, surface_h_ = 0;
@@ -162,12 +122,11 @@ private:
     std::int64_t start_ns_;
 };
 
-void WindowFrontEnd::show(const Frame& frame) {
-    if (!last_shown_.take(vga(), frame)) return;
-    to_rgb(frame, next_);
+void WindowFrontEnd::show(const Vga& vga) {
+    vga.scan_out_rgb(next_);
     std::vector<Rect> changed = changed_areas(next_, picture_);
     std::swap(next_, picture_);
-    present(changed);
+    if (!changed.empty()) present(changed);
 }
 
 void WindowFrontEnd::lay_out(SDL_Surface* surface) {

@@ -185,4 +185,15 @@ TEST_F(ScanOut, RgbFrameIsTheIndexedFrameThroughTheDacInEveryLayout) {
     }
 }
 
+// Six-bit DAC levels become eight bits as the level followed by its top two bits.
+TEST_F(ScanOut, RgbFrameTakesTheDacLevelsToEightBits) {
+    pc::outp(0x3C8, 5);
+    for (std::uint8_t level : {63, 0, 32}) pc::outp(0x3C9, level);
+    pc::poke(pc::kVideoSegment, 1, 5);
+    pc::RgbFrame rgb;
+    pc::vga().scan_out_rgb(rgb);
+    EXPECT_EQ(rgb.pixels[0], 0xFF000000u);
+    EXPECT_EQ(rgb.pixels[1], 0xFFFF0082u);
+}
+
 }  // namespace

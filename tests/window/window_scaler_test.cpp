@@ -19,13 +19,13 @@ constexpr std::uint32_t kUntouched = 0x12345678u;
 
 int red(std::uint32_t p) { return int(p >> 16 & 0xFF); }
 
-RgbPicture picture(int w, int h, std::uint32_t colour) {
-    return RgbPicture{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h), colour)};
+RgbFrame picture(int w, int h, std::uint32_t colour) {
+    return RgbFrame{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h), colour)};
 }
 
-RgbPicture random_picture(int w, int h, unsigned seed) {
+RgbFrame random_picture(int w, int h, unsigned seed) {
     std::mt19937 random(seed);
-    RgbPicture p = picture(w, h, 0);
+    RgbFrame p = picture(w, h, 0);
     for (std::uint32_t& px : p.pixels) px = 0xFF000000u | (random() & 0xFFFFFF);
     return p;
 }
@@ -37,7 +37,7 @@ struct Output {
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
-Rect draw_all(Scaler& scaler, const RgbPicture& source, Output& out) {
+Rect draw_all(Scaler& scaler, const RgbFrame& source, Output& out) {
     return scaler.draw(source, Rect{0, 0, source.width, source.height}, out.pixels.data(), out.width);
 }
 
@@ -79,7 +79,7 @@ protected:
 
 TEST_P(ScalerAtSize, EachOutputPixelAveragesTheSourcePixelsItCovers) {
     const Size& s = GetParam();
-    RgbPicture source = random_picture(s.source_w, s.source_h, 7);
+    RgbFrame source = random_picture(s.source_w, s.source_h, 7);
     Output out(s.output_w, s.output_h);
     EXPECT_EQ(draw_all(scaler, source, out), scaler.box());
     const Rect& box = scaler.box();
@@ -127,7 +127,7 @@ TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
     const Rect& box = scaler.box();
     Output out(s.output_w, s.output_h);
     draw_all(scaler, picture(s.source_w, s.source_h, kBlack), out);
-    RgbPicture source = picture(s.source_w, s.source_h, kBlack);
+    RgbFrame source = picture(s.source_w, s.source_h, kBlack);
     auto check_line = [&](bool column, int at) {
         const Rect line = column ? Rect{at, 0, 1, s.source_h} : Rect{0, at, s.source_w, 1};
         for (int i = 0; i < (column ? s.source_h : s.source_w); ++i)
@@ -153,8 +153,8 @@ TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
 
 TEST_P(ScalerAtSize, DrawingTheChangedAreasGivesTheWholeNewPicture) {
     const Size& s = GetParam();
-    RgbPicture before = random_picture(s.source_w, s.source_h, 1);
-    RgbPicture now = before;
+    RgbFrame before = random_picture(s.source_w, s.source_h, 1);
+    RgbFrame now = before;
     std::mt19937 random(2);
     for (int n = 0; n < 40; ++n)  // dots, and a block
         now.pixels[random() % now.pixels.size()] = 0xFF000000u | (random() & 0xFFFFFF);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScalerAtSize, ::testing::ValuesIn(kSizes));
 TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
     Scaler scaler;
     scaler.layout(320, 200, 1280, 800);  // 4:3 box 1066x800: 3.33 x 4 (whole rows only)
-    RgbPicture source = random_picture(320, 200, 3);
+    RgbFrame source = random_picture(320, 200, 3);
     Output out(1280, 800);
     draw_all(scaler, source, out);
     const Rect& box = scaler.box();
@@ -187,9 +187,9 @@ TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
 // The changed areas of one picture against another: changes close together in a row share
 // a rectangle, which grows down while the rows below have changes that overlap it.
 TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
-    RgbPicture before = picture(100, 10, kBlack);
+    RgbFrame before = picture(100, 10, kBlack);
     EXPECT_TRUE(changed_areas(before, before).empty());
-    RgbPicture now = before;
+    RgbFrame now = before;
     auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = kWhite; };
     set(3, 1);   // one area down three rows
     set(6, 2);
@@ -203,20 +203,6 @@ TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
     EXPECT_EQ(changed_areas(now, before), expected);
     const std::vector<Rect> whole = {Rect{0, 0, 20, 4}};
     EXPECT_EQ(changed_areas(picture(20, 4, kBlack), before), whole);
-}
-
-TEST(ToRgb, LooksColoursUpInTheDac) {
-    Frame frame;
-    frame.width = 2;
-    frame.height = 1;
-    frame.pixels = {0, 5};
-    frame.dac[15] = 63;  // colour 5: red 63, green 0, blue 32
-    frame.dac[17] = 32;
-    RgbPicture out;
-    to_rgb(frame, out);
-    EXPECT_EQ(out.width, 2);
-    EXPECT_EQ(out.height, 1);
-    EXPECT_EQ(out.pixels, (std::vector<std::uint32_t>{0xFF000000u, 0xFFFF0082u}));
 }
 
 }  // namespace
