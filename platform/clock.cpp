@@ -72,8 +72,7 @@ void Clock::run_due() {
 
 void Clock::update_deadline() {
     if (running_) return;  // run_due sets it when done
-    deadline_ = next_retrace_;
-    for (const TimerSlot& t : timers_) deadline_ = std::min(deadline_, t.at);
+    deadline_ = std::min(next_retrace_, next_timer());
 }
 
 bool Clock::in_retrace() const {
@@ -100,6 +99,12 @@ Clock::Timer Clock::add_timer(std::function<void()> call) {
 void Clock::set_timer(Timer timer, Time at) {
     timers_[timer].at = at;
     update_deadline();
+}
+
+Time Clock::next_timer() const {
+    Time at = kNever;
+    for (const TimerSlot& t : timers_) at = std::min(at, t.at);
+    return at;
 }
 
 bool Clock::in_polling_loop(Poll kind, std::int64_t answer, Time start) const {

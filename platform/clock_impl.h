@@ -71,6 +71,8 @@ public:
     using Timer = std::size_t;
     Timer add_timer(std::function<void()> call);
     void set_timer(Timer timer, Time at);  // kNever: not set
+    // The earliest moment a timer is set for (kNever: none).
+    Time next_timer() const;
 
     // The one polling shortcut. A poll that gets the same answer as the three polls just
     // before it, with no operation in between, is a loop waiting for a change: time jumps

@@ -23,6 +23,10 @@ public:
     // the program started). Returns the wall-clock time in emulated ns, so that a program
     // slower than the wall clock can catch up.
     virtual std::int64_t sync_to(std::int64_t emulated_ns) = 0;
+    // Blocks until a host event waits to be read, the front end has something of its own
+    // to do (a key repeat), or the wall clock reaches emulated time until_ns; reads no
+    // event. Returns the wall-clock time in emulated ns.
+    virtual std::int64_t wait_events(std::int64_t until_ns) = 0;
     // The program ends: restore what the front end changed.
     virtual void close() = 0;
 };
@@ -31,19 +35,26 @@ public:
 // reports it).
 std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys);
 
-// A front end driven by the retraces: at each one the frame it shows, its host events,
-// and, when paced, the emulated clock held to the wall clock. A program slower than the
-// wall clock catches up instead of lagging behind.
+// A front end driven by the retraces: at each one the frame it shows when the adapter
+// changed, its host events, and, when paced, the emulated clock held to the wall clock. A
+// program slower than the wall clock catches up instead of lagging behind: the retraces
+// that the wall clock has passed already neither wait nor read events, and show a frame
+// only in the last two frames of the way.
 class Monitor {
 public:
     Monitor(std::unique_ptr<FrontEnd> front, bool paced) : front_(std::move(front)), paced_(paced) {}
     void retrace(Clock& clock, const Vga& vga);
+    // The program waits for a key and does nothing else. Once what the adapter shows is on
+    // the screen, the front end waits for host events until the clock's next timer; then
+    // the clock catches up with the wall clock in one step and the events are read. Unpaced,
+    // the clock moves on by a retrace after each wait, and a timer set comes at once.
+    void idle(Clock& clock, const Vga& vga);
     void close() { front_->close(); }
 
 private:
     std::unique_ptr<FrontEnd> front_;
     bool paced_;
-    std::int64_t wall_ns_ = 0;
+    std::int64_t wall_ns_ = 0;  // the wall clock in emulated ns, when last read
     std::optional<std::uint64_t> shown_;  // the adapter's change count at the last show
 };
 

@@ -32,8 +32,11 @@ void KeyQueue::used_up() {
 }
 
 Time KeyQueue::next_arrival() {
+    if (idle_) {
+        idle_();
+        return clock_.now();
+    }
     if (script_left()) return std::min(next_script_key(), clock_.next_retrace());
-    if (window_) return clock_.next_retrace();
     used_up();
 }
 
@@ -41,8 +44,8 @@ void KeyQueue::wait() {
     if (waiting()) return;
     recorder_.waiting_for_key();
     while (!waiting()) {
-        if (script_left()) clock_.advance_to(next_script_key());
-        else if (window_) clock_.advance_to(clock_.next_retrace());
+        if (idle_) idle_();
+        else if (script_left()) clock_.advance_to(next_script_key());
         else used_up();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,10 @@ public:
 
     // A key typed on the keyboard.
     void type(KeyCode key);
-    // From now on a window types into the queue: a program waiting for a key with the
-    // script used up waits for the window, retrace by retrace.
-    void typed_by_window() { window_ = true; }
+    // From now on a window types into the queue. A program that waits for a key (a blocking
+    // read, or a loop of nothing but key tests) lets it idle: `idle` returns once a key
+    // may have come.
+    void typed_by_window(std::function<void()> idle) { idle_ = std::move(idle); }
 
     // Whether a key is waiting (the second code of an extended key counts).
     bool waiting() const { return pending_second_.has_value() || !keys_.empty(); }
@@ -45,7 +47,8 @@ private:
     Time next_script_key() const { return from_ns(script_[script_next_].at_ns); }
     void type_due_keys();
     void wait();
-    // The next moment a key can arrive; ends the run when none can.
+    // The next moment a key can arrive (in a window: the moment it comes back from idling);
+    // ends the run when none can.
     Time next_arrival();
     [[noreturn]] void used_up();
 
@@ -56,7 +59,7 @@ private:
     std::optional<std::uint8_t> pending_second_;
     std::vector<ScriptedKey> script_;
     std::size_t script_next_ = 0;
-    bool window_ = false;
+    std::function<void()> idle_;  // the window's, when there is one
 };
 
 }  // namespace pc

@@ -49,6 +49,11 @@ Machine::Machine(const Settings& s)
     }
 }
 
+void Machine::connect(std::unique_ptr<FrontEnd> front) {
+    monitor.emplace(std::move(front), settings.paced);
+    keys.typed_by_window([this] { monitor->idle(clock, vga); });
+}
+
 namespace detail {
 
 Machine& make_machine() {
@@ -61,8 +66,7 @@ Machine& make_machine() {
             std::fprintf(stderr, "pc: no display for the window; set PC_HEADLESS=1 to run without one\n");
             std::_Exit(kNoDisplayStatus);
         }
-        m.keys.typed_by_window();
-        m.monitor.emplace(std::move(front), settings.paced);
+        m.connect(std::move(front));
     }
     return m;
 }

@@ -18,6 +18,8 @@ namespace pc {
 
 struct Machine {
     explicit Machine(const Settings& settings);
+    // The monitor on this front end, which the keyboard lets idle while a program waits.
+    void connect(std::unique_ptr<FrontEnd> front);
 
     const Settings settings;
     const Costs costs;

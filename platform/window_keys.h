@@ -29,6 +29,10 @@ public:
     void stop() { active_ = false; }
     // The repeat due by now, if any. Repeats missed by a late call are dropped.
     std::optional<KeyCode> due(std::int64_t now_ns);
+    // When the next repeat is due, if a key repeats.
+    std::optional<std::int64_t> next_ns() const {
+        return active_ ? std::optional<std::int64_t>(next_ns_) : std::nullopt;
+    }
 
 private:
     bool active_ = false;

@@ -2,16 +2,22 @@
 // and the emulated clock held to the wall clock. The picture is scaled by our own scaler
 // into the window surface, only where it changed.
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/exit.h"
 #include "platform/frontend.h"
 #include "platform/keyboard_impl.h"
@@ -29,15 +35,26 @@ constexpr int kDefaultWidth = 960;
 constexpr int kDefaultHeight = 720;
 
 volatile std::sig_atomic_t g_interrupted = 0;
+// Written to by a signal, so that a wait for events sees it (the self-pipe).
+int g_wake[2] = {-1, -1};
 
 struct sigaction g_old_int{}, g_old_term{}, g_old_pipe{};
 
-extern "C" void on_interrupt(int) { g_interrupted = 1; }
+extern "C" void on_interrupt(int) {
+    g_interrupted = 1;
+    const int saved = errno;
+    if (g_wake[1] >= 0) {
+        const ssize_t n = write(g_wake[1], "", 1);  // fails only when a wake waits already
+        (void)n;
+    }
+    errno = saved;
+}
 
 // Ctrl+C and SIGTERM end the program at the next pump_events, with the screen restored.
 // A write to a display connection that broke fails (and Xlib reports the lost display)
 // instead of ending the process without a word.
 void take_signals() {
+    if (pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
     struct sigaction action{};
     action.sa_handler = on_interrupt;
     action.sa_flags = SA_RESETHAND;  // a second signal ends a program that stopped listening
@@ -54,6 +71,10 @@ void restore_signals() {
     sigaction(SIGINT, &g_old_int, nullptr);
     sigaction(SIGTERM, &g_old_term, nullptr);
     sigaction(SIGPIPE, &g_old_pipe, nullptr);
+    for (int& fd : g_wake) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
 }
 
 // Once the display connection is gone no SDL call is made again: SDL would wait on it.
@@ -91,15 +112,17 @@ bool real_display() {
 class WindowFrontEnd final : public FrontEnd {
 public:
     WindowFrontEnd(SDL_Window* window, KeyQueue& keys)
-        : window_(window), keys_(keys), start_ns_(monotonic_ns()) {}
+        : window_(window), keys_(keys), display_fd_(display_fd(window)), start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
     void show(const Vga& vga) override;
     void pump_events() override;
     std::int64_t sync_to(std::int64_t emulated_ns) override;
+    std::int64_t wait_events(std::int64_t until_ns) override;
     void close() override;
 
 private:
+    void wait_for_input(std::int64_t deadline_ns);
     void present(const std::vector<Rect>& changed);
     void lay_out(SDL_Surface* surface);
     void key_down(const SDL_KeyboardEvent& key);
@@ -107,6 +130,7 @@ private:
 
     SDL_Window* window_;
     KeyQueue& keys_;
+    int display_fd_;  // the X11 connection, or -1
     RgbFrame picture_;  // what the window shows, before scaling
     RgbFrame next_;
     Scaler scaler_;
@@ -254,6 +278,27 @@ std::int64_t WindowFrontEnd::sync_to(std::int64_t emulated_ns) {
            !g_interrupted) {
     }
     return monotonic_ns() - start_ns_;
+}
+
+std::int64_t WindowFrontEnd::wait_events(std::int64_t until_ns) {
+    std::int64_t deadline = start_ns_ + until_ns;
+    if (std::optional<std::int64_t> repeat = typematic_.next_ns()) deadline = std::min(deadline, *repeat);
+    if (redraw_ || exposed_) deadline = std::min(deadline, monotonic_ns() + kFrameNs);  // drawing again
+    wait_for_input(deadline);
+    return monotonic_ns() - start_ns_;
+}
+
+// Until the display connection or a signal has something to read, or the deadline (on the
+// monotonic clock). Without an X11 connection to wait on, SDL's events are read each frame.
+void WindowFrontEnd::wait_for_input(std::int64_t deadline_ns) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || display_events_queued(window_)) return;
+    const std::int64_t now = monotonic_ns();
+    if (display_fd_ < 0) deadline_ns = std::min(deadline_ns, now + kFrameNs);
+    if (deadline_ns <= now) return;
+    pollfd fds[2] = {{display_fd_, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    const std::int64_t wait = deadline_ns - now;
+    const timespec timeout{time_t(wait / 1'000'000'000), long(wait % 1'000'000'000)};
+    ppoll(fds, 2, &timeout, nullptr);  // a negative descriptor is left out
 }
 
 void WindowFrontEnd::close() {

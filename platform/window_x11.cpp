@@ -32,6 +32,14 @@ Window window_property(Display* display, Window w, Atom name) {
     return found;
 }
 
+// The window's X11 display, or null on another video driver.
+Display* x11_display(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
 }  // namespace
 
 void on_display_lost(void (*lost)()) {
@@ -40,10 +48,8 @@ void on_display_lost(void (*lost)()) {
 }
 
 bool window_manager_running(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
+    Display* display = x11_display(window);
+    if (!display) return true;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
     const Window manager = window_property(display, DefaultRootWindow(display), check);
     if (!manager) return false;
@@ -55,6 +61,16 @@ bool window_manager_running(SDL_Window* window) {
     XSync(display, False);
     XSetErrorHandler(previous);
     return running;
+}
+
+int display_fd(SDL_Window* window) {
+    Display* display = x11_display(window);
+    return display ? ConnectionNumber(display) : -1;
+}
+
+bool display_events_queued(SDL_Window* window) {
+    Display* display = x11_display(window);
+    return display && XEventsQueued(display, QueuedAfterFlush) > 0;
 }
 
 }  // namespace pc
