@@ -7,6 +7,15 @@
 
 namespace pc {
 
+namespace {
+
+WindowMaker g_window_maker = nullptr;
+
+}  // namespace
+
+void provide_window(WindowMaker make) { g_window_maker = make; }
+WindowMaker window_maker() { return g_window_maker; }
+
 void Monitor::retrace(Clock& clock, const Vga& vga) {
     const std::int64_t now = to_ns(clock.now());
     const bool behind = wall_ns_ > now + 2 * kFrameNs;

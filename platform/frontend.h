@@ -31,9 +31,13 @@ public:
     virtual void close() = 0;
 };
 
-// The SDL window, typing into keys. Null when no display can be opened (the caller
-// reports it).
-std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys);
+// The SDL window, typing into keys; null when no display can be opened (the caller reports
+// it). The window is a library of its own, with SDL, that only the programs link: it
+// provides its maker as the program starts, before main (the PC is made on first use, later).
+using WindowMaker = std::unique_ptr<FrontEnd> (*)(KeyQueue& keys);
+void provide_window(WindowMaker make);
+// Null in a program built without the window.
+WindowMaker window_maker();
 
 // A front end driven by the retraces: at each one the frame it shows when the adapter
 // changed, its host events, and, when paced, the emulated clock held to the wall clock. A

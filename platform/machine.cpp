@@ -61,7 +61,12 @@ Machine& make_machine() {
     Machine& m = install(std::make_unique<Machine>(settings));
     ::on_exit(on_process_exit, nullptr);
     if (!settings.headless) {
-        std::unique_ptr<FrontEnd> front = make_window_front_end(m.keys);
+        const WindowMaker make_window = window_maker();
+        if (!make_window) {
+            std::fprintf(stderr, "pc: this program is built without the window; set PC_HEADLESS=1\n");
+            std::_Exit(kNoDisplayStatus);
+        }
+        std::unique_ptr<FrontEnd> front = make_window(m.keys);
         if (!front) {
             std::fprintf(stderr, "pc: no display for the window; set PC_HEADLESS=1 to run without one\n");
             std::_Exit(kNoDisplayStatus);

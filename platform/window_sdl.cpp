@@ -315,9 +315,7 @@ void WindowFrontEnd::close() {
     restore_signals();
 }
 
-}  // namespace
-
-std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys) {
+std::unique_ptr<FrontEnd> make_window(KeyQueue& keys) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!std::getenv("SDL_VIDEODRIVER") && !wayland_possible())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -345,5 +343,9 @@ std::unique_ptr<FrontEnd> make_window_front_end(KeyQueue& keys) {
     SDL_StopTextInput();
     return std::make_unique<WindowFrontEnd>(window, keys);
 }
+
+[[maybe_unused]] const bool g_provided = (provide_window(make_window), true);
+
+}  // namespace
 
 }  // namespace pc
