@@ -3,7 +3,8 @@
 # measured in the same run.
 #   bench/window/window_cpu.sh [--rounds N] BIN_DIR...
 # BIN_DIR is a folder of built programs (build/release/bin); their sample data is in
-# BIN_DIR/../data. For each folder and each case below, in each round:
+# BIN_DIR/../data, the benchmark's probe and first-picture timer in BIN_DIR/../bench (or
+# BIN_DIR). For each folder and each case below, in each round:
 #   - CPU time (utime + stime of all its threads, read at ns resolution from schedstat)
 #     over 10 s after 2 s of start-up, in a 960x720 window (the default size);
 #   - peak RSS (VmHWM) at the end of those 12 s;
@@ -114,12 +115,20 @@ headless_ns() {
     echo $(((after - before) * 10000000))
 }
 
+# Program $2 of build folder $1: a program in BIN_DIR, or one of this benchmark's own in the
+# build tree's bench folder beside it.
+find_program() {
+    local p
+    for p in "$1/$2" "$1/../bench/$2"; do
+        [ -x "$p" ] && { echo "$p"; return 0; }
+    done
+    return 1
+}
+
 first_picture=-
 for d in "${dirs[@]}"; do
-    if [ -x "$d/bench_first_picture" ]; then
-        first_picture=$d/bench_first_picture
-        break
-    fi
+    first_picture=$(find_program "$d" bench_first_picture) && break
+    first_picture=-
 done
 
 results="$work/results"
@@ -133,11 +142,11 @@ for ((round = 1; round <= rounds; ++round)); do
     for dir in "${dirs[@]}"; do
         for c in "${cases[@]}"; do
             IFS='|' read -r name program kind <<<"$c"
-            [ -x "$dir/$program" ] || continue
+            exe=$(find_program "$dir" "$program") || continue
             cd "$dir/../data"
-            read -r ns rss < <(measure "$dir/$program")
-            first=$("$first_picture" 5 "$dir/$program" 2>/dev/null || echo -)
-            alone=$(headless_ns "$dir/$program")
+            read -r ns rss < <(measure "$exe")
+            first=$("$first_picture" 5 "$exe" 2>/dev/null || echo -)
+            alone=$(headless_ns "$exe")
             ratio=$(awk -v a="$ns" -v b="$dosbox_ns" 'BEGIN { printf "%.3f", a / b }')
             printf '  %-60s %6s %% of a core = %5s of DOSBox, peak RSS %5.1f MB, first picture %s s, headless %s %%\n' \
                 "$dir: $name" "$(percent "$ns")" "$ratio" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" \

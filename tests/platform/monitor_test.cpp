@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+#include "platform/exit.h"
 #include "platform/machine_impl.h"
 #include "platform/pc.h"
 
@@ -120,6 +122,17 @@ TEST_F(Monitor, UnpacedAWaitMovesTheClockOnByARetrace) {
     EXPECT_EQ(pc::getch(), 'a');
     EXPECT_EQ(calls.waits, 1);
     EXPECT_EQ(pc::frame_count(), 2u);  // the first frame shown, then one after the wait
+}
+
+// This test, like every unit test, is built without the window.
+TEST(WithoutTheWindow, AProgramAskedForItSaysToRunHeadless) {
+    EXPECT_EXIT(
+        {
+            setenv("PC_HEADLESS", "0", 1);
+            pc::detail::g_machine = nullptr;  // the PC made again, from the environment
+            pc::vga();
+        },
+        ::testing::ExitedWithCode(pc::kNoDisplayStatus), "built without the window; set PC_HEADLESS=1");
 }
 
 }  // namespace
