@@ -18,9 +18,13 @@ int first_change(const std::uint32_t* a, const std::uint32_t* b, int from, int t
     return x;
 }
 
-// The first x from `from` on where rows a and b are the same (or `to`).
+// The first x from `from` on where rows a and b are the same (or `to`), four pixels at a
+// time.
 int first_same(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
     int x = from;
+    while (x + 4 <= to && ((a[x] != b[x]) & (a[x + 1] != b[x + 1]) & (a[x + 2] != b[x + 2]) &
+                           (a[x + 3] != b[x + 3])))
+        x += 4;
     while (x < to && a[x] != b[x]) ++x;
     return x;
 }
@@ -47,8 +51,13 @@ std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before) {
                 x = first_change(a, b, right, width);
                 if (x == width || x - right >= kGap) break;
             }
+            // An area takes in a run that lies near it and keeps it about as wide as the run
+            // and as itself, so that it does not cover much that did not change.
             auto joins = [&](std::size_t i) {
-                return areas[i].x < right + kGap && left < areas[i].x + areas[i].w + kGap;
+                const Rect& area = areas[i];
+                const int spread = std::max(area.x + area.w, right) - std::min(area.x, left);
+                return area.x < right + kGap && left < area.x + area.w + kGap &&
+                       spread <= right - left + kGap && spread <= area.w + kGap;
             };
             auto it = std::find_if(open.begin(), open.end(), joins);
             if (it == open.end()) {

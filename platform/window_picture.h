@@ -9,8 +9,8 @@
 namespace pc {
 
 // Where `now` differs from `before`, as rectangles: changes in a row a few pixels apart
-// share one, and a rectangle grows down while the next row has changes that overlap it.
-// The whole picture when the sizes differ.
+// share one, and a rectangle grows down while the next row has changes that overlap it and
+// are about as wide. The whole picture when the sizes differ.
 std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before);
 
 }  // namespace pc

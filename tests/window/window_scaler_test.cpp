@@ -205,5 +205,19 @@ TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
     EXPECT_EQ(changed_areas(picture(20, 4, kBlack), before), whole);
 }
 
+// A wide change does not take in narrow changes below it, and a slanting line of changes
+// is covered by a few rectangles, each about as wide as the changes in its rows.
+TEST(ChangedAreas, StayAboutAsWideAsTheirChanges) {
+    RgbFrame before = picture(100, 10, kBlack);
+    RgbFrame now = before;
+    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = kWhite; };
+    for (int x = 10; x < 60; ++x) set(x, 1);
+    for (int y = 2; y < 5; ++y) set(20, y);
+    for (int y = 5; y < 10; ++y) set(40 + 10 * (y - 5), y);
+    const std::vector<Rect> expected = {Rect{10, 1, 50, 1}, Rect{20, 2, 1, 3}, Rect{40, 5, 11, 2},
+                                        Rect{60, 7, 11, 2}, Rect{80, 9, 1, 1}};
+    EXPECT_EQ(changed_areas(now, before), expected);
+}
+
 }  // namespace
 }  // namespace pc
