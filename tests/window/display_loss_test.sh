@@ -10,11 +10,12 @@ rm -rf "$work"
 mkdir -p "$work"
 export PC_HEADLESS=0
 
-# Starts an X server; prints its pid and display number.
+# Starts an X server; prints its pid and display number. Without -noreset the server resets
+# when its last client (an xdotool search) leaves, and refuses the program connecting then.
 start_x() {
     local fd_file=$1
     : >"$fd_file"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$fd_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$fd_file" >/dev/null 2>&1 &
     local x=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && { echo "$x $(head -1 "$fd_file")"; return 0; }
@@ -42,7 +43,7 @@ run() {
     DISPLAY=":$display" "$program" >"$work/$name.out" 2>"$work/$name.err" &
     pid=$!
     if ! wait_for_window $pid "$display"; then
-        echo "FAIL $name: no window appeared"
+        echo "FAIL $name: no window appeared; stderr: $(cat "$work/$name.err")"
         kill -9 $pid $x 2>/dev/null
         return
     fi
