@@ -150,6 +150,19 @@ void BM_PixelStoresToDisplay(benchmark::State& state) {
 }
 BENCHMARK(BM_PixelStoresToDisplay);
 
+// The same with chain-4 off and every plane in the map mask (a block mode's pokes).
+void BM_PlanarStoresToDisplay(benchmark::State& state) {
+    fresh(0x13);
+    pc::outpw(0x3C4, 0x0604);
+    pc::outpw(0x3C4, 0x0F02);
+    std::uint16_t off = 0;
+    for (auto _ : state) {
+        pc::poke(pc::kVideoSegment, off, std::uint8_t(off));
+        ++off;
+    }
+}
+BENCHMARK(BM_PlanarStoresToDisplay);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -54,6 +54,7 @@ void Vga::set_mode(std::uint8_t mode) {
     crtc_.fill(0);
     attr_.fill(0);
     std::copy(set.seq.begin(), set.seq.end(), seq_.begin());
+    decode_sequencer();
     std::copy(set.gc.begin(), set.gc.end(), gc_.begin());
     std::copy(set.crtc.begin(), set.crtc.end(), crtc_.begin());
     std::copy(set.attr.begin(), set.attr.end(), attr_.begin());
@@ -89,7 +90,10 @@ void Vga::port_write(std::uint16_t port, std::uint8_t value) {
         break;
     case 0x3C2: set_register(misc_, value); break;
     case 0x3C4: seq_index_ = value; break;
-    case 0x3C5: set_register(seq_[seq_index_ & 7], value); break;
+    case 0x3C5:
+        set_register(seq_[seq_index_ & 7], value);
+        decode_sequencer();
+        break;
     case 0x3C6: set_register(dac_mask_, value); break;
     case 0x3C7: dac_read_index_ = value; dac_read_component_ = 0; break;
     case 0x3C8: dac_write_index_ = value; dac_write_component_ = 0; break;
@@ -139,12 +143,12 @@ std::uint8_t Vga::cpu_read(std::uint16_t off) const {
 }
 
 void Vga::cpu_write_run(std::uint16_t off, const std::uint8_t* src, std::uint32_t count) {
-    ++changes_;
+    stored_ = true;
     if (chain4()) {
         detail::copy_bytes(&planes_[off], src, count);
         return;
     }
-    const std::uint32_t put = plane_bits(seq_[2]);
+    const std::uint32_t put = write_planes_;
     for (std::uint32_t j = 0; j < count; ++j) {
         std::uint8_t* at = &planes_[cell(off + j)];
         store_cell(at, (load_cell(at) & ~put) | (src[j] * 0x01010101u & put));
@@ -153,12 +157,12 @@ void Vga::cpu_write_run(std::uint16_t off, const std::uint8_t* src, std::uint32_
 
 void Vga::cpu_fill_run(std::uint16_t off, std::uint8_t even, std::uint8_t odd,
                        std::uint32_t count) {
-    ++changes_;
+    stored_ = true;
     if (chain4()) {
         detail::fill_bytes(&planes_[off], count, even, odd);
         return;
     }
-    const std::uint32_t put = plane_bits(seq_[2]);
+    const std::uint32_t put = write_planes_;
     const std::uint32_t values[2] = {even * 0x01010101u & put, odd * 0x01010101u & put};
     for (std::uint32_t j = 0; j < count; ++j) {
         std::uint8_t* at = &planes_[cell(off + j)];

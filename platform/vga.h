@@ -44,13 +44,13 @@ public:
 
     // The CPU path at A000h: chain-4 (linear view) or every plane in the map mask.
     void cpu_write(std::uint16_t off, std::uint8_t value) {
-        ++changes_;
-        if (chain4()) {  // the low two bits pick the plane: byte `off` of bank 0
+        stored_ = true;
+        if (chain4_) {  // the low two bits pick the plane: byte `off` of bank 0
             planes_[off] = value;
             return;
         }
         std::uint8_t* at = &planes_[cell(off)];
-        const std::uint32_t put = plane_bits(seq_[2]);
+        const std::uint32_t put = write_planes_;
         const std::uint32_t word = value * 0x01010101u;
         store_cell(at, put == 0xFFFFFFFFu ? word : (load_cell(at) & ~put) | (word & put));
     }
@@ -92,7 +92,13 @@ public:
     // Grows on every change of what the monitor could show: display memory, register and
     // DAC writes, the text screen, a new latched start address, a mode set. A frame is
     // the same as the last one scanned out while this stays the same.
-    std::uint64_t changes() const { return changes_; }
+    std::uint64_t changes() const {
+        if (stored_) {
+            stored_ = false;
+            ++changes_;
+        }
+        return changes_;
+    }
 
     // The frame the monitor shows now, as colour numbers and the DAC, or as the colours.
     void scan_out(Frame& frame) const;
@@ -101,7 +107,12 @@ public:
 private:
     // Index of plane 0 of offset `off` in planes_; planes 1..3 follow it.
     static std::size_t cell(std::uint32_t off) { return (off & 3) << 16 | (off & 0xFFFC); }
-    bool chain4() const { return seq_[4] & 0x08; }
+    bool chain4() const { return chain4_; }
+    // The CPU path's view of the sequencer, kept beside its registers.
+    void decode_sequencer() {
+        chain4_ = seq_[4] & 0x08;
+        write_planes_ = plane_bits(seq_[2]);
+    }
     // The four planes of an offset as one word, plane 0 in the lowest byte's place.
     static std::uint32_t load_cell(const std::uint8_t* at) {
         std::uint32_t w;
@@ -145,7 +156,11 @@ private:
     std::uint16_t latched_start_ = 0;
     std::uint8_t mode_ = 0x03;
     TextScreen text_;
-    std::uint64_t changes_ = 0;
+    bool chain4_ = false;
+    std::uint32_t write_planes_ = 0;  // plane_bits of the map mask
+    // A CPU store since changes() last looked: a flag, so a store costs no count.
+    mutable bool stored_ = false;
+    mutable std::uint64_t changes_ = 0;
 };
 
 // The BIOS default palettes, written from their documented structure.
