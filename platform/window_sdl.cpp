@@ -1,6 +1,7 @@
 // The window front end: the monitor in an SDL window, its keys into the keyboard queue,
 // and the emulated clock held to the wall clock. The picture is scaled by our own scaler
-// into the window surface, only where it changed.
+// into the window's image shared with the X server (elsewhere SDL's window surface), only
+// where it changed.
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -111,8 +112,9 @@ bool real_display() {
 
 class WindowFrontEnd final : public FrontEnd {
 public:
-    WindowFrontEnd(SDL_Window* window, KeyQueue& keys)
-        : window_(window), keys_(keys), display_fd_(display_fd(window)), start_ns_(monotonic_ns()) {}
+    WindowFrontEnd(SDL_Window* window, KeyQueue& keys, std::unique_ptr<SharedImage> image)
+        : window_(window), keys_(keys), display_fd_(display_fd(window)), image_(std::move(image)),
+          start_ns_(monotonic_ns()) {}
     ~WindowFrontEnd() override { close(); }
 
     void show(const Vga& vga) override;
@@ -123,7 +125,14 @@ public:
 
 private:
     void wait_for_input(std::int64_t deadline_ns);
+    // Where a picture is drawn: the window's pixels, `pitch` a row.
+    struct Canvas {
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+    };
     void present(const std::vector<Rect>& changed);
+    bool begin_drawing(Canvas& canvas);
+    void finish_drawing();
     void lay_out(SDL_Surface* surface);
     void key_down(const SDL_KeyboardEvent& key);
     void toggle_fullscreen();
@@ -134,12 +143,13 @@ private:
     RgbFrame picture_;  // what the window shows, before scaling
     RgbFrame next_;
     Scaler scaler_;
+    std::unique_ptr<SharedImage> image_;  // the window's pixels on X11; without it, SDL's:
     SDL_Surface* surface_ = nullptr;  // the window surface the picture is laid out on
     int surface_w_ = 0, surface_h_ = 0;
     SDL_Surface* staging_ = nullptr;  // our pixels, when the window's format differs
     std::vector<SDL_Rect> drawn_;
     bool redraw_ = true;    // draw the whole window again
-    bool exposed_ = false;  // put the whole surface on the screen again
+    bool exposed_ = false;  // put the whole window on the screen again
     bool covering_ = false;  // fullscreen without a window manager: the window covers the display
     SDL_Rect windowed_{};
     Typematic typematic_;
@@ -168,45 +178,80 @@ void WindowFrontEnd::lay_out(SDL_Surface* surface) {
 
 void WindowFrontEnd::present(const std::vector<Rect>& changed) {
     if (g_display_lost) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) {
+    Canvas canvas;
+    if (!begin_drawing(canvas)) {
         redraw_ = true;  // the next pump_events tries again
         return;
     }
-    if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_)
-        lay_out(surface);
     if (picture_.width != scaler_.source_width() || picture_.height != scaler_.source_height() ||
         redraw_)
-        scaler_.layout(picture_.width, picture_.height, surface_w_, surface_h_);
-    SDL_Surface* canvas = staging_ ? staging_ : surface;
-    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) {
-        redraw_ = true;
-        return;
-    }
-    auto* pixels = static_cast<std::uint32_t*>(canvas->pixels);
-    const int pitch = canvas->pitch / int(sizeof *pixels);
+        scaler_.layout(picture_.width, picture_.height, canvas.w, canvas.h);
     drawn_.clear();
     if (redraw_) {
-        for (int y = 0; y < canvas->h; ++y)  // the bars: only when the layout is new
-            std::fill_n(pixels + std::ptrdiff_t(y) * pitch, canvas->w, 0xFF000000u);
-        scaler_.draw(picture_, Rect{0, 0, picture_.width, picture_.height}, pixels, pitch);
-        drawn_.push_back(SDL_Rect{0, 0, canvas->w, canvas->h});
+        for (int y = 0; y < canvas.h; ++y)  // the bars: only when the layout is new
+            std::fill_n(canvas.pixels + std::ptrdiff_t(y) * canvas.pitch, canvas.w, 0xFF000000u);
+        scaler_.draw(picture_, Rect{0, 0, picture_.width, picture_.height}, canvas.pixels,
+                     canvas.pitch);
+        drawn_.push_back(SDL_Rect{0, 0, canvas.w, canvas.h});
     } else {
         for (const Rect& area : changed) {
-            Rect r = scaler_.draw(picture_, area, pixels, pitch);
+            Rect r = scaler_.draw(picture_, area, canvas.pixels, canvas.pitch);
             if (!r.empty()) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
         }
     }
+    finish_drawing();
+    redraw_ = false;
+    exposed_ = false;
+}
+
+// The shared image, made again at each new window size; SDL's window surface where there
+// is none (or none could be made at the new size).
+bool WindowFrontEnd::begin_drawing(Canvas& canvas) {
+    if (image_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w != image_->width() || h != image_->height()) {
+            image_.reset();
+            image_ = SharedImage::create(window_, w, h);
+            redraw_ = true;
+        }
+    }
+    if (image_) {
+        image_->wait_read();
+        canvas = Canvas{image_->pixels(), image_->pitch(), image_->width(), image_->height()};
+        return true;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_)
+        lay_out(surface);
+    SDL_Surface* drawn = staging_ ? staging_ : surface;
+    if (SDL_MUSTLOCK(drawn) && SDL_LockSurface(drawn) != 0) return false;
+    canvas = Canvas{static_cast<std::uint32_t*>(drawn->pixels),
+                    drawn->pitch / int(sizeof(std::uint32_t)), drawn->w, drawn->h};
+    return true;
+}
+
+// Puts what was drawn on the screen: the whole window after a new layout or an expose.
+void WindowFrontEnd::finish_drawing() {
+    if (image_) {
+        if (redraw_ || exposed_) {
+            const SDL_Rect all{0, 0, image_->width(), image_->height()};
+            image_->put(&all, 1);
+        } else {
+            image_->put(drawn_.data(), int(drawn_.size()));
+        }
+        return;
+    }
+    SDL_Surface* canvas = staging_ ? staging_ : surface_;
     if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
     if (staging_)
         for (const SDL_Rect& r : drawn_) {
             SDL_Rect to = r;
-            SDL_BlitSurface(staging_, &r, surface, &to);
+            SDL_BlitSurface(staging_, &r, surface_, &to);
         }
     if (redraw_ || exposed_) SDL_UpdateWindowSurface(window_);
     else if (!drawn_.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), int(drawn_.size()));
-    redraw_ = false;
-    exposed_ = false;
 }
 
 void WindowFrontEnd::pump_events() {
@@ -304,6 +349,8 @@ void WindowFrontEnd::wait_for_input(std::int64_t deadline_ns) {
 void WindowFrontEnd::close() {
     SDL_Window* window = std::exchange(window_, nullptr);
     if (!window) return;
+    if (image_ && g_display_lost) image_->forget_server();
+    image_.reset();
     if (!g_display_lost) {
         g_closing = true;
         if (staging_) SDL_FreeSurface(staging_);
@@ -338,10 +385,12 @@ std::unique_ptr<FrontEnd> make_window(KeyQueue& keys) {
         SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                          SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window || !SDL_GetWindowSurface(window)) return no_display(window);
+    if (!window) return no_display(window);
+    std::unique_ptr<SharedImage> image = SharedImage::create(window, kDefaultWidth, kDefaultHeight);
+    if (!image && !SDL_GetWindowSurface(window)) return no_display(window);
     SDL_SetWindowMinimumSize(window, 160, 120);
     SDL_StopTextInput();
-    return std::make_unique<WindowFrontEnd>(window, keys);
+    return std::make_unique<WindowFrontEnd>(window, keys, std::move(image));
 }
 
 [[maybe_unused]] const bool g_provided = (provide_window(make_window), true);

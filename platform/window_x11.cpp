@@ -3,6 +3,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 namespace pc {
 
@@ -16,6 +20,12 @@ extern "C" int on_io_error(Display*) {
 }
 
 extern "C" int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+bool g_refused = false;
+extern "C" int note_refusal(Display*, XErrorEvent*) {
+    g_refused = true;
+    return 0;
+}
 
 // The window named by property `name` of window w, or 0.
 Window window_property(Display* display, Window w, Atom name) {
@@ -32,12 +42,22 @@ Window window_property(Display* display, Window w, Atom name) {
     return found;
 }
 
-// The window's X11 display, or null on another video driver.
-Display* x11_display(SDL_Window* window) {
+// The window's X11 display and window, or null on another video driver.
+Display* x11_display(SDL_Window* window, Window* x11_window = nullptr) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    if (x11_window) *x11_window = info.info.x11.window;
     return info.info.x11.display;
+}
+
+// Whether a window's pixels are 32-bit 0xRRGGBB words.
+bool takes_rgb_words(Display* display, Window window, Visual** visual) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.depth != 24) return false;
+    const Visual* v = attributes.visual;
+    *visual = attributes.visual;
+    return v->red_mask == 0xFF0000 && v->green_mask == 0xFF00 && v->blue_mask == 0xFF;
 }
 
 }  // namespace
@@ -71,6 +91,101 @@ int display_fd(SDL_Window* window) {
 bool display_events_queued(SDL_Window* window) {
     Display* display = x11_display(window);
     return display && XEventsQueued(display, QueuedAfterFlush) > 0;
+}
+
+struct SharedImage::State {
+    Display* display = nullptr;
+    Window window = 0;
+    GC gc = nullptr;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+    bool attached = false;
+    unsigned long last_put = 0;  // the request number of the last put, 0: none waiting
+
+    ~State() {
+        if (attached) XShmDetach(display, &segment);
+        if (gc) XFreeGC(display, gc);
+        if (image) {
+            image->data = nullptr;  // the segment's, not Xlib's to free
+            XDestroyImage(image);
+        }
+        if (segment.shmaddr) shmdt(segment.shmaddr);
+    }
+};
+
+std::unique_ptr<SharedImage> SharedImage::create(SDL_Window* window, int w, int h) {
+    auto state = std::make_unique<State>();
+    State& s = *state;
+    Visual* visual = nullptr;
+    s.display = x11_display(window, &s.window);
+    if (!s.display || !XShmQueryExtension(s.display) ||
+        !takes_rgb_words(s.display, s.window, &visual))
+        return nullptr;
+    s.image = XShmCreateImage(s.display, visual, 24, ZPixmap, nullptr, &s.segment,
+                              unsigned(w), unsigned(h));
+    if (!s.image || s.image->bits_per_pixel != 32 || s.image->bytes_per_line % 4 != 0)
+        return nullptr;
+    s.segment.shmid = shmget(IPC_PRIVATE, std::size_t(s.image->bytes_per_line) * std::size_t(h),
+                             IPC_CREAT | 0600);
+    if (s.segment.shmid < 0) return nullptr;
+    void* at = shmat(s.segment.shmid, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        shmctl(s.segment.shmid, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    s.segment.shmaddr = s.image->data = static_cast<char*>(at);
+    s.segment.readOnly = False;
+    // A server that cannot reach our memory refuses the attach.
+    XSync(s.display, False);
+    auto previous = XSetErrorHandler(note_refusal);
+    g_refused = false;
+    s.attached = XShmAttach(s.display, &s.segment);
+    XSync(s.display, False);
+    XSetErrorHandler(previous);
+    shmctl(s.segment.shmid, IPC_RMID, nullptr);  // gone once both sides let go of it
+    if (g_refused) s.attached = false;
+    if (!s.attached) return nullptr;
+    s.gc = XCreateGC(s.display, s.window, 0, nullptr);
+    return std::unique_ptr<SharedImage>(new SharedImage(std::move(state)));
+}
+
+SharedImage::SharedImage(std::unique_ptr<State> state) : state_(std::move(state)) {}
+SharedImage::~SharedImage() = default;
+
+int SharedImage::width() const { return state_->image->width; }
+int SharedImage::height() const { return state_->image->height; }
+std::uint32_t* SharedImage::pixels() const {
+    return reinterpret_cast<std::uint32_t*>(state_->image->data);
+}
+int SharedImage::pitch() const { return state_->image->bytes_per_line / 4; }
+
+void SharedImage::wait_read() {
+    State& s = *state_;
+    if (s.last_put == 0) return;
+    // The server's word that it did the put (or anything after it) may have come already.
+    if (LastKnownRequestProcessed(s.display) < s.last_put)
+        XEventsQueued(s.display, QueuedAfterReading);
+    if (LastKnownRequestProcessed(s.display) < s.last_put) XSync(s.display, False);
+    s.last_put = 0;
+}
+
+void SharedImage::put(const SDL_Rect* areas, int count) {
+    State& s = *state_;
+    if (count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = areas[i];
+        // The last one asks for word of its completion, so that the wait finds it read.
+        XShmPutImage(s.display, s.window, s.gc, s.image, r.x, r.y, r.x, r.y, unsigned(r.w),
+                     unsigned(r.h), i == count - 1);
+    }
+    s.last_put = NextRequest(s.display) - 1;
+    XFlush(s.display);
+}
+
+void SharedImage::forget_server() {
+    State& s = *state_;
+    s.attached = false;
+    s.gc = nullptr;  // freed with the connection
 }
 
 }  // namespace pc
