@@ -49,9 +49,8 @@ public:
     // The connection is gone: the image is freed here only, without a word to the server.
     void forget_server();
 
-    struct State;
-
 private:
+    struct State;
     explicit SharedImage(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
