@@ -19,11 +19,10 @@ extern "C" int on_io_error(Display*) {
     return 0;  // not reached: g_lost ends the process
 }
 
-extern "C" int ignore_error(Display*, XErrorEvent*) { return 0; }
-
-bool g_refused = false;
-extern "C" int note_refusal(Display*, XErrorEvent*) {
-    g_refused = true;
+// An error handler that only notes that a request failed.
+bool g_request_failed = false;
+extern "C" int note_error(Display*, XErrorEvent*) {
+    g_request_failed = true;
     return 0;
 }
 
@@ -76,7 +75,7 @@ bool window_manager_running(SDL_Window* window) {
     // A running manager's window names itself; one left behind by a manager that ended is
     // gone, and asking it is an error to ignore.
     XSync(display, False);
-    auto previous = XSetErrorHandler(ignore_error);
+    auto previous = XSetErrorHandler(note_error);
     const bool running = window_property(display, manager, check) == manager;
     XSync(display, False);
     XSetErrorHandler(previous);
@@ -137,13 +136,13 @@ std::unique_ptr<SharedImage> SharedImage::create(SDL_Window* window, int w, int 
     s.segment.readOnly = False;
     // A server that cannot reach our memory refuses the attach.
     XSync(s.display, False);
-    auto previous = XSetErrorHandler(note_refusal);
-    g_refused = false;
+    auto previous = XSetErrorHandler(note_error);
+    g_request_failed = false;
     s.attached = XShmAttach(s.display, &s.segment);
     XSync(s.display, False);
     XSetErrorHandler(previous);
     shmctl(s.segment.shmid, IPC_RMID, nullptr);  // gone once both sides let go of it
-    if (g_refused) s.attached = false;
+    if (g_request_failed) s.attached = false;
     if (!s.attached) return nullptr;
     s.gc = XCreateGC(s.display, s.window, 0, nullptr);
     return std::unique_ptr<SharedImage>(new SharedImage(std::move(state)));
