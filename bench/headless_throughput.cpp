@@ -76,7 +76,7 @@ const Program kPrograms[] = {
     {"spiraltables", ""},
 };
 
-const Program kStart = {"pc_probe", "x"};
+const Program kStart = {PC_PROBE, "x"};  // this build's probe, a full path
 
 std::string bin_dir() {
     const char* dir = std::getenv("BENCH_BIN_DIR");
@@ -86,7 +86,7 @@ std::string bin_dir() {
 // Runs the program once: the child's CPU seconds, or a negative value when it did not end
 // as expected (on its budget, or for the probe with status 0).
 double run_once(const Program& p, bool to_budget) {
-    const std::string binary = bin_dir() + "/" + p.name;
+    const std::string binary = p.name[0] == '/' ? p.name : bin_dir() + "/" + p.name;
     const std::string err = "/tmp/headless_throughput_" + std::to_string(getpid()) + ".err";
     if (access(binary.c_str(), X_OK) != 0) return -1;
     const pid_t pid = fork();
