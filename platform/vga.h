@@ -45,14 +45,19 @@ public:
     // The CPU path at A000h: chain-4 (linear view) or every plane in the map mask.
     void cpu_write(std::uint16_t off, std::uint8_t value) {
         stored_ = true;
-        if (chain4_) {  // the low two bits pick the plane: byte `off` of bank 0
+        const std::uint32_t word = value * 0x01010101u;
+        switch (store_) {
+        case Store::chain4:  // the low two bits pick the plane: byte `off` of bank 0
             planes_[off] = value;
             return;
+        case Store::all_planes:
+            return store_cell(&planes_[cell(off)], word);
+        case Store::some_planes: {
+            std::uint8_t* at = &planes_[cell(off)];
+            const std::uint32_t put = write_planes_;
+            return store_cell(at, (load_cell(at) & ~put) | (word & put));
         }
-        std::uint8_t* at = &planes_[cell(off)];
-        const std::uint32_t put = write_planes_;
-        const std::uint32_t word = value * 0x01010101u;
-        store_cell(at, put == 0xFFFFFFFFu ? word : (load_cell(at) & ~put) | (word & put));
+        }
     }
     std::uint8_t cpu_read(std::uint16_t off) const;
     // Runs of CPU accesses in ascending order, as a repeated string instruction makes them,
@@ -106,12 +111,15 @@ public:
 
 private:
     // Index of plane 0 of offset `off` in planes_; planes 1..3 follow it.
-    static std::size_t cell(std::uint32_t off) { return (off & 3) << 16 | (off & 0xFFFC); }
-    bool chain4() const { return chain4_; }
+    // (off & 3) << 16 | (off & 0xFFFC), in two operations: off < 2^16 keeps the halves apart.
+    static std::size_t cell(std::uint32_t off) { return (off & 0xFFFF) * 0x10001u & 0x3FFFC; }
+    bool chain4() const { return store_ == Store::chain4; }
     // The CPU path's view of the sequencer, kept beside its registers.
     void decode_sequencer() {
-        chain4_ = seq_[4] & 0x08;
         write_planes_ = plane_bits(seq_[2]);
+        store_ = seq_[4] & 0x08              ? Store::chain4
+                 : write_planes_ == 0xFFFFFFFFu ? Store::all_planes
+                                                : Store::some_planes;
     }
     // The four planes of an offset as one word, plane 0 in the lowest byte's place.
     static std::uint32_t load_cell(const std::uint8_t* at) {
@@ -156,7 +164,9 @@ private:
     std::uint16_t latched_start_ = 0;
     std::uint8_t mode_ = 0x03;
     TextScreen text_;
-    bool chain4_ = false;
+    // How a CPU store lands, one test on the hot path.
+    enum class Store : std::uint8_t { chain4, all_planes, some_planes };
+    Store store_ = Store::some_planes;
     std::uint32_t write_planes_ = 0;  // plane_bits of the map mask
     // A CPU store since changes() last looked: a flag, so a store costs no count.
     mutable bool stored_ = false;
