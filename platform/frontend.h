@@ -32,8 +32,9 @@ public:
 };
 
 // The SDL window, typing into keys; null when no display can be opened (the caller reports
-// it). The window is a library of its own, with SDL, that only the programs link: it
-// provides its maker as the program starts, before main (the PC is made on first use, later).
+// it). The window is a module of its own, with SDL, that a program loads when it first asks
+// for it; only the programs link the loader, which provides itself as the program starts,
+// before main (the PC is made on first use, later).
 using WindowMaker = std::unique_ptr<FrontEnd> (*)(KeyQueue& keys);
 void provide_window(WindowMaker make);
 // Null in a program built without the window.

@@ -393,8 +393,12 @@ std::unique_ptr<FrontEnd> make_window(KeyQueue& keys) {
     return std::make_unique<WindowFrontEnd>(window, keys, std::move(image));
 }
 
-[[maybe_unused]] const bool g_provided = (provide_window(make_window), true);
-
 }  // namespace
 
 }  // namespace pc
+
+// The module's one entry, found by name when a program loads it.
+extern "C" [[gnu::visibility("default")]] std::unique_ptr<pc::FrontEnd> pc_make_window(
+    pc::KeyQueue& keys) {
+    return pc::make_window(keys);
+}
