@@ -2,6 +2,7 @@
 // (mode 13h, the tweaked block mode, the unchained layout), and the text screen. The
 // same pass gives colour numbers or colours: every pixel goes through a table of 256.
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/fonts.h"
 #include "platform/vga.h"
@@ -53,6 +54,9 @@ void Vga::scan_graphics(Pixel* out, const std::array<Pixel, 256>& colour) const 
     const bool byte_mode = crtc_[0x17] & 0x40;
     const int shift = dword ? 2 : byte_mode ? 0 : 1;
     const std::uint32_t pitch = 2u * crtc_[0x13];
+    // Colour numbers through a table that changes none of them: a plain copy.
+    bool same_numbers = std::is_same_v<Pixel, std::uint8_t>;
+    for (std::size_t i = 0; i < 256 && same_numbers; ++i) same_numbers = colour[i] == Pixel(i);
     std::uint32_t last_row = ~0u;
     for (int y = 0; y < height; ++y, out += width) {
         const int scan_line = y * kScanLines / height;
@@ -66,7 +70,8 @@ void Vga::scan_graphics(Pixel* out, const std::array<Pixel, 256>& colour) const 
         const std::uint32_t first = (latched_start_ + row * pitch) << shift;
         if (shift == 2 && first + width <= kPlaneSize) {  // chain-4: one piece of bank 0
             const std::uint8_t* from = &planes_[first];
-            for (int x = 0; x < width; ++x) out[x] = colour[from[x]];
+            if (same_numbers) std::copy_n(from, width, out);
+            else for (int x = 0; x < width; ++x) out[x] = colour[from[x]];
             continue;
         }
         for (int c = 0; c < kCharClocks; ++c) {

@@ -10,17 +10,17 @@ namespace {
 // Changes in a row closer than this many pixels share one area.
 constexpr int kGap = 16;
 
-// The first x from `from` on where rows a and b differ (or `to`), four pixels at a time.
-int first_change(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+// The first x from `from` on where rows a and b differ (or `to`), eight pixels at a time.
+int first_change(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
     int x = from;
-    while (x + 4 <= to && std::memcmp(a + x, b + x, 4 * sizeof *a) == 0) x += 4;
+    while (x + 8 <= to && std::memcmp(a + x, b + x, 8) == 0) x += 8;
     while (x < to && a[x] == b[x]) ++x;
     return x;
 }
 
 // The first x from `from` on where rows a and b are the same (or `to`), four pixels at a
 // time.
-int first_same(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+int first_same(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
     int x = from;
     while (x + 4 <= to && ((a[x] != b[x]) & (a[x + 1] != b[x + 1]) & (a[x + 2] != b[x + 2]) &
                            (a[x + 3] != b[x + 3])))
@@ -31,15 +31,16 @@ int first_same(const std::uint32_t* a, const std::uint32_t* b, int from, int to)
 
 }  // namespace
 
-std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before) {
-    if (now.width != before.width || now.height != before.height)
+std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
+    if (now.width != before.width || now.height != before.height ||
+        now.pixels.size() != before.pixels.size() || now.dac != before.dac)
         return {Rect{0, 0, now.width, now.height}};
     std::vector<Rect> areas;
     std::vector<std::size_t> open, next;  // the areas that reach the row above, and this row
-    const std::size_t row_bytes = std::size_t(now.width) * sizeof(std::uint32_t);
+    const std::size_t row_bytes = std::size_t(now.width);
     for (int y = 0; y < now.height; ++y) {
-        const std::uint32_t* a = now.row(y);
-        const std::uint32_t* b = before.row(y);
+        const std::uint8_t* a = &now.pixels[std::size_t(y) * row_bytes];
+        const std::uint8_t* b = &before.pixels[std::size_t(y) * row_bytes];
         next.clear();
         const int width = std::memcmp(a, b, row_bytes) != 0 ? now.width : 0;
         for (int x = first_change(a, b, 0, width); x < width;) {
@@ -75,6 +76,23 @@ std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before) {
         open.swap(next);
     }
     return areas;
+}
+
+void look_up_colours(const Frame& frame, const std::vector<Rect>& areas, RgbFrame& colours) {
+    if (colours.width != frame.width || colours.height != frame.height) {
+        colours.width = frame.width;
+        colours.height = frame.height;
+        colours.pixels.assign(frame.pixels.size(), 0xFF000000u);
+    }
+    std::uint32_t colour[256];
+    for (std::size_t i = 0; i < 256; ++i) colour[i] = dac_to_rgb(&frame.dac[i * 3]);
+    for (const Rect& area : areas)
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const std::size_t start = std::size_t(y) * std::size_t(frame.width) + std::size_t(area.x);
+            const std::uint8_t* from = &frame.pixels[start];
+            std::uint32_t* to = &colours.pixels[start];
+            for (int x = 0; x < area.w; ++x) to[x] = colour[from[x]];
+        }
 }
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-// What changed from one picture the window shows to the next.
+// What changed from one frame the window shows to the next, and its colours.
 #pragma once
 
 #include <vector>
@@ -8,9 +8,13 @@
 
 namespace pc {
 
-// Where `now` differs from `before`, as rectangles: changes in a row a few pixels apart
-// share one, and a rectangle grows down while the next row has changes that overlap it and
-// are about as wide. The whole picture when the sizes differ.
-std::vector<Rect> changed_areas(const RgbFrame& now, const RgbFrame& before);
+// Where `now` differs from `before` in colour numbers, as rectangles: changes in a row a
+// few pixels apart share one, and a rectangle grows down while the next row has changes
+// that overlap it and are about as wide. The whole frame when the sizes or the DACs differ.
+std::vector<Rect> changed_areas(const Frame& now, const Frame& before);
+
+// The colours of `frame` in `areas` into `colours`, which takes the frame's size (and is
+// made black where it had another).
+void look_up_colours(const Frame& frame, const std::vector<Rect>& areas, RgbFrame& colours);
 
 }  // namespace pc

@@ -140,8 +140,9 @@ private:
     SDL_Window* window_;
     KeyQueue& keys_;
     int display_fd_;  // the X11 connection, or -1
-    RgbFrame picture_;  // what the window shows, before scaling
-    RgbFrame next_;
+    Frame shown_;  // what the window shows, as the adapter sent it
+    Frame next_;
+    RgbFrame picture_;  // its colours, before scaling
     Scaler scaler_;
     std::unique_ptr<SharedImage> image_;  // the window's pixels on X11; without it, SDL's:
     SDL_Surface* surface_ = nullptr;  // the window surface the picture is laid out on
@@ -156,11 +157,15 @@ private:
     std::int64_t start_ns_;
 };
 
+// Frames are compared in colour numbers, a quarter of the bytes of their colours; only
+// what changed is looked up in the DAC.
 void WindowFrontEnd::show(const Vga& vga) {
-    vga.scan_out_rgb(next_);
-    std::vector<Rect> changed = changed_areas(next_, picture_);
-    std::swap(next_, picture_);
-    if (!changed.empty()) present(changed);
+    vga.scan_out(next_);
+    std::vector<Rect> changed = changed_areas(next_, shown_);
+    std::swap(next_, shown_);
+    if (changed.empty()) return;
+    look_up_colours(shown_, changed, picture_);
+    present(changed);
 }
 
 void WindowFrontEnd::lay_out(SDL_Surface* surface) {

@@ -23,6 +23,11 @@ RgbFrame picture(int w, int h, std::uint32_t colour) {
     return RgbFrame{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h), colour)};
 }
 
+// A frame of colour numbers, all `number`, with a black DAC.
+Frame numbers(int w, int h, std::uint8_t number) {
+    return Frame{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h), number), {}};
+}
+
 RgbFrame random_picture(int w, int h, unsigned seed) {
     std::mt19937 random(seed);
     RgbFrame p = picture(w, h, 0);
@@ -151,19 +156,28 @@ TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
     for (int y = 0; y < s.source_h; ++y) check_line(false, y);
 }
 
+// The window's way from one frame to the next: the changed areas looked up and drawn.
 TEST_P(ScalerAtSize, DrawingTheChangedAreasGivesTheWholeNewPicture) {
     const Size& s = GetParam();
-    RgbFrame before = random_picture(s.source_w, s.source_h, 1);
-    RgbFrame now = before;
-    std::mt19937 random(2);
+    std::mt19937 random(1);
+    Frame before = numbers(s.source_w, s.source_h, 0);
+    for (std::uint8_t& n : before.pixels) n = std::uint8_t(random());
+    for (std::uint8_t& level : before.dac) level = std::uint8_t(random() & 63);
+    Frame now = before;
     for (int n = 0; n < 40; ++n)  // dots, and a block
-        now.pixels[random() % now.pixels.size()] = 0xFF000000u | (random() & 0xFFFFFF);
+        now.pixels[random() % now.pixels.size()] = std::uint8_t(random());
     for (int y = s.source_h / 3; y < s.source_h / 2; ++y)
-        for (int x = s.source_w / 4; x < s.source_w / 3; ++x) now.pixels[std::size_t(y * s.source_w + x)] = kWhite;
+        for (int x = s.source_w / 4; x < s.source_w / 3; ++x) now.pixels[std::size_t(y * s.source_w + x)] = 7;
+    const std::vector<Rect> all = {Rect{0, 0, s.source_w, s.source_h}};
+    RgbFrame colours, new_colours;
+    look_up_colours(before, all, colours);
     Output updated(s.output_w, s.output_h), whole(s.output_w, s.output_h);
-    draw_all(scaler, before, updated);
-    for (const Rect& area : changed_areas(now, before)) scaler.draw(now, area, updated.pixels.data(), updated.width);
-    draw_all(scaler, now, whole);
+    draw_all(scaler, colours, updated);
+    const std::vector<Rect> changed = changed_areas(now, before);
+    look_up_colours(now, changed, colours);
+    for (const Rect& area : changed) scaler.draw(colours, area, updated.pixels.data(), updated.width);
+    look_up_colours(now, all, new_colours);
+    draw_all(scaler, new_colours, whole);
     EXPECT_TRUE(updated.pixels == whole.pixels);
 }
 
@@ -187,10 +201,10 @@ TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
 // The changed areas of one picture against another: changes close together in a row share
 // a rectangle, which grows down while the rows below have changes that overlap it.
 TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
-    RgbFrame before = picture(100, 10, kBlack);
+    Frame before = numbers(100, 10, 0);
     EXPECT_TRUE(changed_areas(before, before).empty());
-    RgbFrame now = before;
-    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = kWhite; };
+    Frame now = before;
+    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = 15; };
     set(3, 1);   // one area down three rows
     set(6, 2);
     set(5, 3);
@@ -201,16 +215,26 @@ TEST(ChangedAreas, GatherNearbyChangesIntoRectangles) {
     const std::vector<Rect> expected = {Rect{3, 1, 4, 3}, Rect{60, 1, 1, 1}, Rect{0, 6, 11, 1},
                                         Rect{99, 6, 1, 1}};
     EXPECT_EQ(changed_areas(now, before), expected);
-    const std::vector<Rect> whole = {Rect{0, 0, 20, 4}};
-    EXPECT_EQ(changed_areas(picture(20, 4, kBlack), before), whole);
+}
+
+// Another size, the first frame (nothing shown before it) or another DAC: the whole frame.
+TEST(ChangedAreas, TheWholeFrameWhenNoColourIsKnownToStay) {
+    const Frame before = numbers(100, 10, 0);
+    const std::vector<Rect> small = {Rect{0, 0, 20, 4}};
+    EXPECT_EQ(changed_areas(numbers(20, 4, 0), before), small);
+    const std::vector<Rect> whole = {Rect{0, 0, 100, 10}};
+    EXPECT_EQ(changed_areas(before, Frame{100, 10, {}, {}}), whole);
+    Frame recoloured = before;
+    recoloured.dac[767] = 1;
+    EXPECT_EQ(changed_areas(recoloured, before), whole);
 }
 
 // A wide change does not take in narrow changes below it, and a slanting line of changes
 // is covered by a few rectangles, each about as wide as the changes in its rows.
 TEST(ChangedAreas, StayAboutAsWideAsTheirChanges) {
-    RgbFrame before = picture(100, 10, kBlack);
-    RgbFrame now = before;
-    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = kWhite; };
+    Frame before = numbers(100, 10, 0);
+    Frame now = before;
+    auto set = [&](int x, int y) { now.pixels[std::size_t(y * 100 + x)] = 15; };
     for (int x = 10; x < 60; ++x) set(x, 1);
     for (int y = 2; y < 5; ++y) set(20, y);
     for (int y = 5; y < 10; ++y) set(40 + 10 * (y - 5), y);
