@@ -1,6 +1,7 @@
 #include "platform/window_picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace pc {
@@ -10,21 +11,34 @@ namespace {
 // Changes in a row closer than this many pixels share one area.
 constexpr int kGap = 16;
 
+static_assert(std::endian::native == std::endian::little);
+
+// Eight pixels of a row (the lowest byte is the first pixel).
+std::uint64_t eight(const std::uint8_t* row, int x) {
+    std::uint64_t w;
+    std::memcpy(&w, row + x, sizeof w);
+    return w;
+}
+
 // The first x from `from` on where rows a and b differ (or `to`), eight pixels at a time.
 int first_change(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
     int x = from;
-    while (x + 8 <= to && std::memcmp(a + x, b + x, 8) == 0) x += 8;
+    for (; x + 8 <= to; x += 8)
+        if (const std::uint64_t d = eight(a, x) ^ eight(b, x)) return x + std::countr_zero(d) / 8;
     while (x < to && a[x] == b[x]) ++x;
     return x;
 }
 
-// The first x from `from` on where rows a and b are the same (or `to`), four pixels at a
-// time.
+// The first x from `from` on where rows a and b are the same (or `to`), eight pixels at a
+// time: the lowest zero byte of their difference, which the borrow of the subtraction marks
+// exactly (it can mark bytes above it wrongly, never below).
 int first_same(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
     int x = from;
-    while (x + 4 <= to && ((a[x] != b[x]) & (a[x + 1] != b[x + 1]) & (a[x + 2] != b[x + 2]) &
-                           (a[x + 3] != b[x + 3])))
-        x += 4;
+    for (; x + 8 <= to; x += 8) {
+        const std::uint64_t d = eight(a, x) ^ eight(b, x);
+        if (const std::uint64_t zero = (d - kOnes) & ~d & kHighs) return x + std::countr_zero(zero) / 8;
+    }
     while (x < to && a[x] != b[x]) ++x;
     return x;
 }
