@@ -4,6 +4,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pc {
 
 namespace {
@@ -84,6 +88,26 @@ void replicate(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
         break;
     }
     for (; i < n; ++i, out += k) std::fill_n(out, k, src[i]);
+}
+
+// n pixels copied into the window's pixels, which the display reads next, not this process:
+// whole cache lines are stored past the cache, so that none is fetched first only to be
+// overwritten (a line stored so in part costs more than it saves).
+void copy_out(std::uint32_t* to, const std::uint32_t* from, std::size_t n) {
+#if defined(__SSE2__)
+    constexpr std::size_t kLine = 64 / sizeof *to;
+    const std::size_t into_line = reinterpret_cast<std::uintptr_t>(to) / sizeof *to % kLine;
+    const std::size_t head = (kLine - into_line) % kLine;
+    if (n >= head + kLine) {
+        std::memcpy(to, from, head * sizeof *to);
+        to += head, from += head, n -= head;
+        for (; n >= kLine; n -= kLine, to += kLine, from += kLine)
+            for (std::size_t k = 0; k < kLine; k += 4)
+                _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    }
+#endif
+    std::memcpy(to, from, n * sizeof *to);
 }
 
 }  // namespace
@@ -258,9 +282,12 @@ Rect Scaler::draw(const RgbFrame& source, const Rect& changed, std::uint32_t* ou
             mix_rows(source, first, n, &rows_.weights[rows_.offset[std::size_t(y)]], c0, c1);
             scale_row(mixed_.data(), x0, x1);
         }
-        std::memcpy(out + std::ptrdiff_t(box_.y + y) * pitch + box_.x + x0, row_.data() + x0,
-                    std::size_t(x1 - x0) * sizeof *out);
+        copy_out(out + std::ptrdiff_t(box_.y + y) * pitch + box_.x + x0, row_.data() + x0,
+                 std::size_t(x1 - x0));
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed lines are in memory before the display is told to read them
+#endif
     return Rect{box_.x + x0, box_.y + y0, x1 - x0, y1 - y0};
 }
 
