@@ -90,9 +90,9 @@ void replicate(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
     for (; i < n; ++i, out += k) std::fill_n(out, k, src[i]);
 }
 
-// n pixels copied into the window's pixels, which the display reads next, not this process:
-// whole cache lines are stored past the cache, so that none is fetched first only to be
-// overwritten (a line stored so in part costs more than it saves).
+// n pixels copied into the window's pixels, which the display server reads next (from the
+// image shared with it): whole cache lines are stored past the cache, so that none is
+// fetched first only to be overwritten (a line stored so in part costs more than it saves).
 void copy_out(std::uint32_t* to, const std::uint32_t* from, std::size_t n) {
 #if defined(__SSE2__)
     constexpr std::size_t kLine = 64 / sizeof *to;
