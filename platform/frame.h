@@ -20,7 +20,6 @@ struct RgbFrame {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    const std::uint32_t* row(int y) const { return &pixels[std::size_t(y) * std::size_t(width)]; }
 };
 
 // 6-bit DAC level to 8-bit: the level's six bits followed by its top two bits,

@@ -92,21 +92,10 @@ std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
     return areas;
 }
 
-void look_up_colours(const Frame& frame, const std::vector<Rect>& areas, RgbFrame& colours) {
-    if (colours.width != frame.width || colours.height != frame.height) {
-        colours.width = frame.width;
-        colours.height = frame.height;
-        colours.pixels.assign(frame.pixels.size(), 0xFF000000u);
-    }
-    std::uint32_t colour[256];
-    for (std::size_t i = 0; i < 256; ++i) colour[i] = dac_to_rgb(&frame.dac[i * 3]);
-    for (const Rect& area : areas)
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            const std::size_t start = std::size_t(y) * std::size_t(frame.width) + std::size_t(area.x);
-            const std::uint8_t* from = &frame.pixels[start];
-            std::uint32_t* to = &colours.pixels[start];
-            for (int x = 0; x < area.w; ++x) to[x] = colour[from[x]];
-        }
+Colours colours_of(const Frame& frame) {
+    Colours colour;
+    for (std::size_t i = 0; i < colour.size(); ++i) colour[i] = dac_to_rgb(&frame.dac[i * 3]);
+    return colour;
 }
 
 }  // namespace pc

@@ -13,8 +13,7 @@ namespace pc {
 // that overlap it and are about as wide. The whole frame when the sizes or the DACs differ.
 std::vector<Rect> changed_areas(const Frame& now, const Frame& before);
 
-// The colours of `frame` in `areas` into `colours`, which takes the frame's size (and is
-// made black where it had another).
-void look_up_colours(const Frame& frame, const std::vector<Rect>& areas, RgbFrame& colours);
+// The colours the frame's DAC makes of its colour numbers.
+Colours colours_of(const Frame& frame);
 
 }  // namespace pc

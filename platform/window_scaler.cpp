@@ -204,6 +204,8 @@ void Scaler::layout(int source_w, int source_h, int output_w, int output_h) {
     mixed_.assign(std::size_t(columns_.source), 0);
     edges_.assign(std::size_t(columns_.source), 0);
     row_.assign(std::size_t(box_.w) + 4, 0);  // room for a run's store of four past the end
+    looked_up_.assign(std::size_t(rows_.most) * std::size_t(columns_.source), 0);
+    looked_up_row_.assign(std::size_t(rows_.most), -1);
 }
 
 void Scaler::scale_row(const std::uint32_t* src, int x0, int x1) {
@@ -248,19 +250,38 @@ void Scaler::scale_row(const std::uint32_t* src, int x0, int x1) {
     }
 }
 
-void Scaler::mix_rows(const RgbFrame& source, int first, int n, const std::uint16_t* weights,
-                      int c0, int c1) {
-    if (n == 2) {
-        blend_rows(source.row(first) + c0, source.row(first + 1) + c0, weights[0], &mixed_[std::size_t(c0)],
-                   c1 - c0);
-        return;
+const std::uint32_t* Scaler::colours_of_row(int y) {
+    const std::size_t slot = std::size_t(y % rows_.most);
+    std::uint32_t* row = &looked_up_[slot * std::size_t(columns_.source)];
+    if (looked_up_row_[slot] != y) {
+        looked_up_row_[slot] = y;
+        const std::uint8_t* numbers = &source_->pixels[std::size_t(y) * std::size_t(columns_.source)];
+        const Colours& colour = *colours_;
+        for (int c = c0_, end = c1_; c < end; ++c) row[c] = colour[numbers[c]];
     }
-    for (int c = c0; c < c1; ++c)
-        mixed_[std::size_t(c)] = blend_n([&](int k) { return source.row(first + k)[c]; }, weights, n);
+    return row;
 }
 
-Rect Scaler::draw(const RgbFrame& source, const Rect& changed, std::uint32_t* out, int pitch) {
-    if (source.width != columns_.source || source.height != rows_.source) return Rect{};
+void Scaler::mix_rows(int first, int n, const std::uint16_t* weights) {
+    if (n == 2) {
+        const std::uint32_t* a = colours_of_row(first);
+        blend_rows(a + c0_, colours_of_row(first + 1) + c0_, weights[0], &mixed_[std::size_t(c0_)],
+                   c1_ - c0_);
+        return;
+    }
+    for (int k = 0; k < n; ++k) colours_of_row(first + k);
+    const std::size_t width = std::size_t(columns_.source);
+    for (int c = c0_; c < c1_; ++c)
+        mixed_[std::size_t(c)] = blend_n(
+            [&](int k) { return looked_up_[std::size_t((first + k) % rows_.most) * width + std::size_t(c)]; },
+            weights, n);
+}
+
+Rect Scaler::draw(const Frame& source, const Colours& colours, const Rect& changed, std::uint32_t* out,
+                  int pitch) {
+    if (source.width != columns_.source || source.height != rows_.source ||
+        source.pixels.size() != std::size_t(source.width) * std::size_t(source.height))
+        return Rect{};
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     columns_.reach(changed.x, changed.x + changed.w, &x0, &x1);
     rows_.reach(changed.y, changed.y + changed.h, &y0, &y1);
@@ -269,17 +290,23 @@ Rect Scaler::draw(const RgbFrame& source, const Rect& changed, std::uint32_t* ou
         x0 = columns_.run_start[columns_.first[std::size_t(x0)]];
         x1 = columns_.run_start[std::size_t(columns_.first[std::size_t(x1 - 1)]) + 1];
     }
-    const int c0 = columns_.first[std::size_t(x0)];
-    const int c1 = columns_.first[std::size_t(x1 - 1)] + columns_.count[std::size_t(x1 - 1)];
+    source_ = &source;
+    colours_ = &colours;
+    // The source columns that output columns [x0, x1) take from, and the next one, which a
+    // row's blends of each pixel with the next may read.
+    c0_ = columns_.first[std::size_t(x0)];
+    c1_ = std::min(columns_.first[std::size_t(x1 - 1)] + columns_.count[std::size_t(x1 - 1)] + 1,
+                   columns_.source);
+    std::fill(looked_up_row_.begin(), looked_up_row_.end(), -1);
     for (int y = y0; y < y1; ++y) {
         const int first = rows_.first[std::size_t(y)];
         const int n = rows_.count[std::size_t(y)];
         const bool again = n == 1 && y > y0 && rows_.count[std::size_t(y - 1)] == 1 &&
                            rows_.first[std::size_t(y - 1)] == first;  // the row above again
         if (!again && n == 1) {
-            scale_row(source.row(first), x0, x1);
+            scale_row(colours_of_row(first), x0, x1);
         } else if (!again) {
-            mix_rows(source, first, n, &rows_.weights[rows_.offset[std::size_t(y)]], c0, c1);
+            mix_rows(first, n, &rows_.weights[rows_.offset[std::size_t(y)]]);
             scale_row(mixed_.data(), x0, x1);
         }
         copy_out(out + std::ptrdiff_t(box_.y + y) * pitch + box_.x + x0, row_.data() + x0,

@@ -5,6 +5,7 @@
 // straddles the boundary between source pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Rect {
 // The largest 4:3 rectangle centred in a w x h output.
 Rect letterbox(int w, int h);
 
+// The colour of each colour number, 0xFFRRGGBB.
+using Colours = std::array<std::uint32_t, 256>;
+
 class Scaler {
 public:
     // Lays a source of source_w x source_h pixels out in an output of output_w x output_h.
@@ -31,9 +35,10 @@ public:
     int source_height() const { return rows_.source; }
 
     // Writes the output pixels that the source area `changed` reaches (the whole box for the
-    // whole source) into `out` (the output's pixels, `pitch` pixels a row). Returns the
-    // output rectangle written.
-    Rect draw(const RgbFrame& source, const Rect& changed, std::uint32_t* out, int pitch);
+    // whole source) into `out` (the output's pixels, `pitch` pixels a row), in the colours
+    // of the source's colour numbers. Returns the output rectangle written.
+    Rect draw(const Frame& source, const Colours& colours, const Rect& changed, std::uint32_t* out,
+              int pitch);
 
 private:
     // How the output pixels of one axis take from the source pixels.
@@ -73,14 +78,23 @@ private:
 
     // Source row `src` scaled across output columns [x0, x1) of row_.
     void scale_row(const std::uint32_t* src, int x0, int x1);
+    // The colours of source row y across the columns of the draw under way, looked up once:
+    // a row of colours indexed by source column.
+    const std::uint32_t* colours_of_row(int y);
     // Source rows [first, first + n) blended with the weights of one output row, across
-    // source columns [c0, c1), into mixed_.
-    void mix_rows(const RgbFrame& source, int first, int n, const std::uint16_t* weights,
-                  int c0, int c1);
+    // the draw's columns, into mixed_.
+    void mix_rows(int first, int n, const std::uint16_t* weights);
 
     Rect box_;
     Taps columns_;
     Taps rows_;
+    // The draw under way: its source and colours, the columns looked up, and the last rows
+    // looked up (as many as an output row covers), row y in slot y % rows_.most.
+    const Frame* source_ = nullptr;
+    const Colours* colours_ = nullptr;
+    int c0_ = 0, c1_ = 0;
+    std::vector<std::uint32_t> looked_up_;
+    std::vector<int> looked_up_row_;
     std::vector<std::uint32_t> mixed_;
     std::vector<std::uint32_t> edges_;  // per source pixel of a row, its blend with the next
     std::vector<std::uint32_t> row_;    // the output row being drawn

@@ -142,7 +142,6 @@ private:
     int display_fd_;  // the X11 connection, or -1
     Frame shown_;  // what the window shows, as the adapter sent it
     Frame next_;
-    RgbFrame picture_;  // its colours, before scaling
     Scaler scaler_;
     std::unique_ptr<SharedImage> image_;  // the window's pixels on X11; without it, SDL's:
     SDL_Surface* surface_ = nullptr;  // the window surface the picture is laid out on
@@ -158,13 +157,12 @@ private:
 };
 
 // Frames are compared in colour numbers, a quarter of the bytes of their colours; only
-// what changed is looked up in the DAC.
+// what changed is drawn, looked up in the DAC as it is scaled.
 void WindowFrontEnd::show(const Vga& vga) {
     vga.scan_out(next_);
     std::vector<Rect> changed = changed_areas(next_, shown_);
     std::swap(next_, shown_);
     if (changed.empty()) return;
-    look_up_colours(shown_, changed, picture_);
     present(changed);
 }
 
@@ -188,19 +186,20 @@ void WindowFrontEnd::present(const std::vector<Rect>& changed) {
         redraw_ = true;  // the next pump_events tries again
         return;
     }
-    if (picture_.width != scaler_.source_width() || picture_.height != scaler_.source_height() ||
+    if (shown_.width != scaler_.source_width() || shown_.height != scaler_.source_height() ||
         redraw_)
-        scaler_.layout(picture_.width, picture_.height, canvas.w, canvas.h);
+        scaler_.layout(shown_.width, shown_.height, canvas.w, canvas.h);
+    const Colours colours = colours_of(shown_);
     drawn_.clear();
     if (redraw_) {
         for (int y = 0; y < canvas.h; ++y)  // the bars: only when the layout is new
             std::fill_n(canvas.pixels + std::ptrdiff_t(y) * canvas.pitch, canvas.w, 0xFF000000u);
-        scaler_.draw(picture_, Rect{0, 0, picture_.width, picture_.height}, canvas.pixels,
+        scaler_.draw(shown_, colours, Rect{0, 0, shown_.width, shown_.height}, canvas.pixels,
                      canvas.pitch);
         drawn_.push_back(SDL_Rect{0, 0, canvas.w, canvas.h});
     } else {
         for (const Rect& area : changed) {
-            Rect r = scaler_.draw(picture_, area, canvas.pixels, canvas.pitch);
+            Rect r = scaler_.draw(shown_, colours, area, canvas.pixels, canvas.pitch);
             if (!r.empty()) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
         }
     }

@@ -13,25 +13,30 @@
 namespace pc {
 namespace {
 
-constexpr std::uint32_t kBlack = 0xFF000000u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kWhite = 1;
 constexpr std::uint32_t kUntouched = 0x12345678u;
 
 int red(std::uint32_t p) { return int(p >> 16 & 0xFF); }
-
-RgbFrame picture(int w, int h, std::uint32_t colour) {
-    return RgbFrame{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h), colour)};
-}
 
 // A frame of colour numbers, all `number`, with a black DAC.
 Frame numbers(int w, int h, std::uint8_t number) {
     return Frame{w, h, std::vector<std::uint8_t>(std::size_t(w) * std::size_t(h), number), {}};
 }
 
-RgbFrame random_picture(int w, int h, unsigned seed) {
+// The same, with colour kWhite white.
+Frame picture(int w, int h, std::uint8_t number) {
+    Frame p = numbers(w, h, number);
+    std::fill_n(&p.dac[kWhite * 3], 3, std::uint8_t(63));
+    return p;
+}
+
+// Random colour numbers in random colours.
+Frame random_picture(int w, int h, unsigned seed) {
     std::mt19937 random(seed);
-    RgbFrame p = picture(w, h, 0);
-    for (std::uint32_t& px : p.pixels) px = 0xFF000000u | (random() & 0xFFFFFF);
+    Frame p = numbers(w, h, 0);
+    for (std::uint8_t& n : p.pixels) n = std::uint8_t(random());
+    for (std::uint8_t& level : p.dac) level = std::uint8_t(random() & 63);
     return p;
 }
 
@@ -42,8 +47,12 @@ struct Output {
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
-Rect draw_all(Scaler& scaler, const RgbFrame& source, Output& out) {
-    return scaler.draw(source, Rect{0, 0, source.width, source.height}, out.pixels.data(), out.width);
+Rect draw(Scaler& scaler, const Frame& source, const Rect& area, Output& out) {
+    return scaler.draw(source, colours_of(source), area, out.pixels.data(), out.width);
+}
+
+Rect draw_all(Scaler& scaler, const Frame& source, Output& out) {
+    return draw(scaler, source, Rect{0, 0, source.width, source.height}, out);
 }
 
 struct Size {
@@ -84,7 +93,8 @@ protected:
 
 TEST_P(ScalerAtSize, EachOutputPixelAveragesTheSourcePixelsItCovers) {
     const Size& s = GetParam();
-    RgbFrame source = random_picture(s.source_w, s.source_h, 7);
+    Frame source = random_picture(s.source_w, s.source_h, 7);
+    const Colours colours = colours_of(source);
     Output out(s.output_w, s.output_h);
     EXPECT_EQ(draw_all(scaler, source, out), scaler.box());
     const Rect& box = scaler.box();
@@ -97,7 +107,7 @@ TEST_P(ScalerAtSize, EachOutputPixelAveragesTheSourcePixelsItCovers) {
                 for (int sx = int(x0); sx < s.source_w && sx < x1; ++sx) {
                     const double share = (std::min<double>(y1, sy + 1) - std::max<double>(y0, sy)) *
                                          (std::min<double>(x1, sx + 1) - std::max<double>(x0, sx)) * fx * fy;
-                    const std::uint32_t p = source.row(sy)[sx];
+                    const std::uint32_t p = colours[source.pixels[std::size_t(sy * s.source_w + sx)]];
                     for (int c = 0; c < 3; ++c) sum[c] += share * (p >> (16 - 8 * c) & 0xFF);
                 }
             const std::uint32_t got = out.at(box.x + x, box.y + y);
@@ -132,12 +142,12 @@ TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
     const Rect& box = scaler.box();
     Output out(s.output_w, s.output_h);
     draw_all(scaler, picture(s.source_w, s.source_h, kBlack), out);
-    RgbFrame source = picture(s.source_w, s.source_h, kBlack);
+    Frame source = picture(s.source_w, s.source_h, kBlack);
     auto check_line = [&](bool column, int at) {
         const Rect line = column ? Rect{at, 0, 1, s.source_h} : Rect{0, at, s.source_w, 1};
         for (int i = 0; i < (column ? s.source_h : s.source_w); ++i)
             source.pixels[std::size_t(column ? i * s.source_w + at : at * s.source_w + i)] = kWhite;
-        const Rect drawn = scaler.draw(source, line, out.pixels.data(), out.width);
+        const Rect drawn = draw(scaler, source, line, out);
         const double factor = column ? fx : fy;
         const int middle = column ? box.y + box.h / 2 : box.x + box.w / 2;  // across the line here
         int brightest = 0, weight = 0;
@@ -150,13 +160,13 @@ TEST_P(ScalerAtSize, KeepsEverySourceColumnAndRowAndWeighsThemEvenly) {
         EXPECT_NEAR(weight, 255 * factor, 3) << (column ? "column " : "row ") << at;
         for (int i = 0; i < (column ? s.source_h : s.source_w); ++i)
             source.pixels[std::size_t(column ? i * s.source_w + at : at * s.source_w + i)] = kBlack;
-        scaler.draw(source, line, out.pixels.data(), out.width);
+        draw(scaler, source, line, out);
     };
     for (int x = 0; x < s.source_w; ++x) check_line(true, x);
     for (int y = 0; y < s.source_h; ++y) check_line(false, y);
 }
 
-// The window's way from one frame to the next: the changed areas looked up and drawn.
+// The window's way from one frame to the next: the changed areas drawn.
 TEST_P(ScalerAtSize, DrawingTheChangedAreasGivesTheWholeNewPicture) {
     const Size& s = GetParam();
     std::mt19937 random(1);
@@ -168,16 +178,10 @@ TEST_P(ScalerAtSize, DrawingTheChangedAreasGivesTheWholeNewPicture) {
         now.pixels[random() % now.pixels.size()] = std::uint8_t(random());
     for (int y = s.source_h / 3; y < s.source_h / 2; ++y)
         for (int x = s.source_w / 4; x < s.source_w / 3; ++x) now.pixels[std::size_t(y * s.source_w + x)] = 7;
-    const std::vector<Rect> all = {Rect{0, 0, s.source_w, s.source_h}};
-    RgbFrame colours, new_colours;
-    look_up_colours(before, all, colours);
     Output updated(s.output_w, s.output_h), whole(s.output_w, s.output_h);
-    draw_all(scaler, colours, updated);
-    const std::vector<Rect> changed = changed_areas(now, before);
-    look_up_colours(now, changed, colours);
-    for (const Rect& area : changed) scaler.draw(colours, area, updated.pixels.data(), updated.width);
-    look_up_colours(now, all, new_colours);
-    draw_all(scaler, new_colours, whole);
+    draw_all(scaler, before, updated);
+    for (const Rect& area : changed_areas(now, before)) draw(scaler, now, area, updated);
+    draw_all(scaler, now, whole);
     EXPECT_TRUE(updated.pixels == whole.pixels);
 }
 
@@ -186,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScalerAtSize, ::testing::ValuesIn(kSizes));
 TEST(ScalerFactors, WholeNumberFactorsCopyWithoutBlending) {
     Scaler scaler;
     scaler.layout(320, 200, 1280, 800);  // 4:3 box 1066x800: 3.33 x 4 (whole rows only)
-    RgbFrame source = random_picture(320, 200, 3);
+    Frame source = random_picture(320, 200, 3);
     Output out(1280, 800);
     draw_all(scaler, source, out);
     const Rect& box = scaler.box();
