@@ -90,6 +90,24 @@ void replicate(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
     for (; i < n; ++i, out += k) std::fill_n(out, k, src[i]);
 }
 
+#if defined(__SSE2__)
+// A few pixels (the part-lines at the ends of a row) in moves of four, the last one
+// overlapping the one before; a string move's start-up costs more than that.
+void copy_few(std::uint32_t* to, const std::uint32_t* from, std::size_t n) {
+    if (n < 4) {
+        if (n & 2) std::memcpy(to, from, 2 * sizeof *to), to += 2, from += 2;
+        if (n & 1) *to = *from;
+        return;
+    }
+    auto move4 = [&](std::size_t k) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    };
+    for (std::size_t k = 0; k + 4 < n; k += 4) move4(k);
+    move4(n - 4);
+}
+#endif
+
 // n pixels copied into the window's pixels, which the display server reads next (from the
 // image shared with it): whole cache lines are stored past the cache, so that none is
 // fetched first only to be overwritten (a line stored so in part costs more than it saves).
@@ -99,15 +117,17 @@ void copy_out(std::uint32_t* to, const std::uint32_t* from, std::size_t n) {
     const std::size_t into_line = reinterpret_cast<std::uintptr_t>(to) / sizeof *to % kLine;
     const std::size_t head = (kLine - into_line) % kLine;
     if (n >= head + kLine) {
-        std::memcpy(to, from, head * sizeof *to);
+        copy_few(to, from, head);
         to += head, from += head, n -= head;
         for (; n >= kLine; n -= kLine, to += kLine, from += kLine)
             for (std::size_t k = 0; k < kLine; k += 4)
                 _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
     }
-#endif
+    copy_few(to, from, n);
+#else
     std::memcpy(to, from, n * sizeof *to);
+#endif
 }
 
 }  // namespace
