@@ -35,4 +35,14 @@ inline std::uint32_t dac_to_rgb(const std::uint8_t* entry) {
            std::uint32_t(dac_to_8bit(entry[1])) << 8 | dac_to_8bit(entry[2]);
 }
 
+// The colour of each colour number, 0xFFRRGGBB.
+using Colours = std::array<std::uint32_t, 256>;
+
+// The colours a DAC makes of the colour numbers.
+inline Colours colours_of(const std::array<std::uint8_t, 768>& dac) {
+    Colours colour;
+    for (std::size_t i = 0; i < colour.size(); ++i) colour[i] = dac_to_rgb(&dac[i * 3]);
+    return colour;
+}
+
 }  // namespace pc

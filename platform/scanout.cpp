@@ -24,9 +24,7 @@ void Vga::scan_out(Frame& frame) const {
 }
 
 void Vga::scan_out_rgb(RgbFrame& frame) const {
-    std::array<std::uint32_t, 256> colour;
-    for (std::size_t i = 0; i < 256; ++i) colour[i] = dac_to_rgb(&dac_[i * 3]);
-    scan(frame.width, frame.height, frame.pixels, colour);
+    scan(frame.width, frame.height, frame.pixels, colours_of(dac_));
 }
 
 // Every pixel is written, so the frame is not cleared first.

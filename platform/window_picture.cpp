@@ -92,10 +92,4 @@ std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
     return areas;
 }
 
-Colours colours_of(const Frame& frame) {
-    Colours colour;
-    for (std::size_t i = 0; i < colour.size(); ++i) colour[i] = dac_to_rgb(&frame.dac[i * 3]);
-    return colour;
-}
-
 }  // namespace pc

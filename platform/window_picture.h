@@ -1,4 +1,4 @@
-// What changed from one frame the window shows to the next, and its colours.
+// What changed from one frame the window shows to the next.
 #pragma once
 
 #include <vector>
@@ -12,8 +12,5 @@ namespace pc {
 // few pixels apart share one, and a rectangle grows down while the next row has changes
 // that overlap it and are about as wide. The whole frame when the sizes or the DACs differ.
 std::vector<Rect> changed_areas(const Frame& now, const Frame& before);
-
-// The colours the frame's DAC makes of its colour numbers.
-Colours colours_of(const Frame& frame);
 
 }  // namespace pc

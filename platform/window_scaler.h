@@ -5,7 +5,6 @@
 // straddles the boundary between source pixels.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,9 +20,6 @@ struct Rect {
 
 // The largest 4:3 rectangle centred in a w x h output.
 Rect letterbox(int w, int h);
-
-// The colour of each colour number, 0xFFRRGGBB.
-using Colours = std::array<std::uint32_t, 256>;
 
 class Scaler {
 public:

@@ -189,7 +189,7 @@ void WindowFrontEnd::present(const std::vector<Rect>& changed) {
     if (shown_.width != scaler_.source_width() || shown_.height != scaler_.source_height() ||
         redraw_)
         scaler_.layout(shown_.width, shown_.height, canvas.w, canvas.h);
-    const Colours colours = colours_of(shown_);
+    const Colours colours = colours_of(shown_.dac);
     drawn_.clear();
     if (redraw_) {
         for (int y = 0; y < canvas.h; ++y)  // the bars: only when the layout is new

@@ -48,7 +48,7 @@ struct Output {
 };
 
 Rect draw(Scaler& scaler, const Frame& source, const Rect& area, Output& out) {
-    return scaler.draw(source, colours_of(source), area, out.pixels.data(), out.width);
+    return scaler.draw(source, colours_of(source.dac), area, out.pixels.data(), out.width);
 }
 
 Rect draw_all(Scaler& scaler, const Frame& source, Output& out) {
@@ -94,7 +94,7 @@ protected:
 TEST_P(ScalerAtSize, EachOutputPixelAveragesTheSourcePixelsItCovers) {
     const Size& s = GetParam();
     Frame source = random_picture(s.source_w, s.source_h, 7);
-    const Colours colours = colours_of(source);
+    const Colours colours = colours_of(source.dac);
     Output out(s.output_w, s.output_h);
     EXPECT_EQ(draw_all(scaler, source, out), scaler.box());
     const Rect& box = scaler.box();
