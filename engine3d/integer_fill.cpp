@@ -59,10 +59,7 @@ void doside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) 
 
 void Hline2(std::int16_t x1, std::int16_t x2, std::int16_t y, std::uint8_t col,
             std::uint16_t where) {
-    for (int x = x1; x < x2; ++x) {
-        const std::uint16_t off = std::uint16_t(y * 320 + x);
-        pc::poke(where, off, std::uint8_t(pc::peek(where, off) + col));
-    }
+    if (x1 < x2) pc::add(where, std::uint16_t(y * 320 + x1), col, std::uint32_t(x2 - x1));
 }
 
 }  // namespace engine3d

@@ -244,6 +244,18 @@ void copy_words(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t d
     copy(src, src_off, dst, dst_off, 2 * words);
 }
 
+void add(Segment seg, std::uint16_t off, std::uint8_t value, std::uint32_t count) {
+    std::uint8_t* block = detail::block_table[seg];
+    if (!block) {  // the display, or a segment whose first access ends the program
+        for (; count > 0; --count, ++off) poke(seg, off, std::uint8_t(peek(seg, off) + value));
+        return;
+    }
+    in_runs(off, off, count, [&](const Run& r) {
+        std::uint8_t* p = block + r.dst;
+        for (std::uint32_t i = 0; i < r.count; ++i) p[i] = std::uint8_t(p[i] + value);
+    });
+}
+
 void read(Segment seg, std::uint16_t off, std::uint8_t* dst, std::uint32_t count) {
     std::uint8_t* block = block_of(seg, "read from");
     if (!block) charge_video(count, true);

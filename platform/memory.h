@@ -39,6 +39,9 @@ void copy(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t dst_off
           std::uint32_t count);
 void copy_words(Segment src, std::uint16_t src_off, Segment dst, std::uint16_t dst_off,
                 std::uint32_t words);
+// Adds value to each of count bytes (modulo 256), in ascending order, as a loop of byte
+// loads and stores does it: at A000h one single access after another, at their cost.
+void add(Segment seg, std::uint16_t off, std::uint8_t value, std::uint32_t count);
 // Between emulated memory and host memory.
 void read(Segment seg, std::uint16_t off, std::uint8_t* dst, std::uint32_t count);
 void write(Segment seg, std::uint16_t off, const std::uint8_t* src, std::uint32_t count);

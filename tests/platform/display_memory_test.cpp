@@ -25,16 +25,16 @@ const Layout kLayouts[] = {
     {"planar, no plane", false, 0x00, 0},
 };
 
-enum class Kind { copy, fill, fill_words, read, write };
+enum class Kind { copy, fill, fill_words, read, write, add };
 enum class Where { display, heap, other_heap };
 
 struct Op {
     const char* name;
     Kind kind;
-    Where from, to;  // a fill, read or write uses `to`
+    Where from, to;  // an operation on one block (all but a copy) uses `to`
     std::uint16_t src_off, dst_off;
     std::uint32_t count;   // bytes, words for fill_words
-    std::uint16_t value;   // fill, fill_words
+    std::uint16_t value;   // fill, fill_words, add
     std::int64_t cost_ns;  // the modelled cost of the block operation
 };
 
@@ -58,6 +58,7 @@ const Op kOps[] = {
     {"display word fill of one colour", Kind::fill_words, D, D, 0, 0, 32000, 0x0707, 6'400'000},
     {"display read, across the wrap", Kind::read, D, D, 0, 0xFFF9, 40, 0, 4'000},
     {"display write, across the wrap", Kind::write, D, D, 0, 0xFFF9, 40, 0, 4'000},
+    {"display add, across the wrap", Kind::add, D, D, 0, 0xFFF9, 40, 0xC5, 80'000},
     {"heap to heap, across both wraps", Kind::copy, H, H2, 0xFFF0, 0xFF00, 0x0200, 0, 0},
     {"heap inside itself, up by 5", Kind::copy, H, H, 10, 15, 1000, 0, 0},
     {"heap inside itself, down by 2", Kind::copy, H, H, 12, 10, 1000, 0, 0},
@@ -65,6 +66,7 @@ const Op kOps[] = {
     {"heap word fill from an odd offset", Kind::fill_words, H, H, 0, 0xFFFF, 9, 0x1234, 0},
     {"heap fill", Kind::fill, H, H, 0, 0xFFF0, 64000, 0x11, 0},
     {"heap read and write", Kind::write, H, H, 0, 0xFFF9, 40, 0, 0},
+    {"heap add, more than 64 KB", Kind::add, H, H, 0, 0xFFF0, 70000, 0xC5, 0},
 };
 
 std::uint8_t seed(std::uint32_t i) { return std::uint8_t(i * 31 + i / 251 + 1); }
@@ -107,6 +109,7 @@ struct Pc {
         case Kind::fill_words: pc::fill_words(to, op.dst_off, op.value, op.count); break;
         case Kind::read: pc::read(to, op.dst_off, host.data(), op.count); break;
         case Kind::write: pc::write(to, op.dst_off, host.data(), op.count); break;
+        case Kind::add: pc::add(to, op.dst_off, std::uint8_t(op.value), op.count); break;
         }
     }
 
@@ -120,6 +123,9 @@ struct Pc {
             case Kind::fill_words: pc::pokew(to, at(op.dst_off, 2 * i), op.value); break;
             case Kind::read: host[i] = pc::peek(to, at(op.dst_off, i)); break;
             case Kind::write: pc::poke(to, at(op.dst_off, i), host[i]); break;
+            case Kind::add:
+                pc::poke(to, at(op.dst_off, i), std::uint8_t(pc::peek(to, at(op.dst_off, i)) + op.value));
+                break;
             }
         }
     }

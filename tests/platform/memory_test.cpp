@@ -68,6 +68,7 @@ TEST_F(MemoryDeathTest, StraySegmentsEndTheProgramWithADiagnostic) {
         },
         ::testing::ExitedWithCode(pc::kFaultStatus), "already released");
     EXPECT_EXIT(pc::fill(0x1234, 0, 0, 10), ::testing::ExitedWithCode(pc::kFaultStatus), "fill");
+    EXPECT_EXIT(pc::add(0x1234, 0, 1, 10), ::testing::ExitedWithCode(pc::kFaultStatus), "holds no memory");
 }
 
 TEST_F(MemoryDeathTest, ReleasingWhatTheHeapDidNotGiveIsAFault) {
