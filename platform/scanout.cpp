@@ -27,6 +27,22 @@ void Vga::scan_out_rgb(RgbFrame& frame) const {
     scan(frame.width, frame.height, frame.pixels, colours_of(dac_));
 }
 
+// The maximum scan line register, with its line doubling.
+int Vga::scan_lines_per_row() const {
+    const int lines = (crtc_[0x09] & 0x1F) + 1;
+    return crtc_[0x09] & 0x80 ? 2 * lines : lines;
+}
+
+const std::uint8_t* Vga::plain_picture() const {
+    if (text_mode() || dac_mask_ != 0xFF) return nullptr;
+    const bool dword = crtc_[0x14] & 0x40;
+    const std::uint32_t first = std::uint32_t(latched_start_) << 2;
+    if (!dword || crtc_[0x13] != kCharClocks / 2 || scan_lines_per_row() * 200 != kScanLines ||
+        first + kCharClocks * 4 * 200 > kPlaneSize)
+        return nullptr;
+    return &planes_[first];
+}
+
 // Every pixel is written, so the frame is not cleared first.
 template <class Pixel>
 void Vga::scan(int& width, int& height, std::vector<Pixel>& pixels,
@@ -46,8 +62,7 @@ void Vga::scan(int& width, int& height, std::vector<Pixel>& pixels,
 template <class Pixel>
 void Vga::scan_graphics(Pixel* out, const std::array<Pixel, 256>& colour) const {
     constexpr int width = kCharClocks * 4, height = 200;
-    int lines_per_row = (crtc_[0x09] & 0x1F) + 1;
-    if (crtc_[0x09] & 0x80) lines_per_row *= 2;
+    const int lines_per_row = scan_lines_per_row();
     const bool dword = crtc_[0x14] & 0x40;
     const bool byte_mode = crtc_[0x17] & 0x40;
     const int shift = dword ? 2 : byte_mode ? 0 : 1;

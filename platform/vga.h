@@ -107,6 +107,11 @@ public:
 
     // The frame the monitor shows now, as colour numbers and the DAC, or as the colours.
     void scan_out(Frame& frame) const;
+    // The 320x200 colour numbers of the frame as they lie in display memory, row after row,
+    // when the monitor shows them so (chain-4 rows of 320 bytes from a start that does not
+    // wrap, each row shown once, the pixel mask open): what scan_out would copy. Null in
+    // every other layout and in text mode.
+    const std::uint8_t* plain_picture() const;
     void scan_out_rgb(RgbFrame& frame) const;
 
 private:
@@ -138,6 +143,7 @@ private:
         return bits;
     }();
     void set_register(std::uint8_t& reg, std::uint8_t value);
+    int scan_lines_per_row() const;
     template <class Pixel>
     void scan(int& width, int& height, std::vector<Pixel>& pixels,
               const std::array<Pixel, 256>& colour) const;

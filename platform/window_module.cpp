@@ -19,7 +19,8 @@ namespace {
 // What the module calls in the program, exported by window_module.list; named here so
 // that every program that can open the window has them.
 [[gnu::used]] const auto kCalledByTheWindow =
-    std::make_tuple(&pc::exit, &KeyQueue::type, &Vga::scan_out, &key_by_name, &key_for_char);
+    std::make_tuple(&pc::exit, &KeyQueue::type, &Vga::scan_out, &Vga::plain_picture, &key_by_name,
+                    &key_for_char);
 
 std::unique_ptr<FrontEnd> load_window(KeyQueue& keys) {
     void* module = dlopen(PC_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);  // kept until the end

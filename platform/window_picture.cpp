@@ -43,20 +43,16 @@ int first_same(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
     return x;
 }
 
-}  // namespace
-
-std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
-    if (now.width != before.width || now.height != before.height ||
-        now.pixels.size() != before.pixels.size() || now.dac != before.dac)
-        return {Rect{0, 0, now.width, now.height}};
+// The changed areas between two pictures of the same size.
+std::vector<Rect> areas_between(const std::uint8_t* now, const std::uint8_t* before, int w, int h) {
     std::vector<Rect> areas;
     std::vector<std::size_t> open, next;  // the areas that reach the row above, and this row
-    const std::size_t row_bytes = std::size_t(now.width);
-    for (int y = 0; y < now.height; ++y) {
-        const std::uint8_t* a = &now.pixels[std::size_t(y) * row_bytes];
-        const std::uint8_t* b = &before.pixels[std::size_t(y) * row_bytes];
+    const std::size_t row_bytes = std::size_t(w);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* a = now + std::size_t(y) * row_bytes;
+        const std::uint8_t* b = before + std::size_t(y) * row_bytes;
         next.clear();
-        const int width = std::memcmp(a, b, row_bytes) != 0 ? now.width : 0;
+        const int width = std::memcmp(a, b, row_bytes) != 0 ? w : 0;
         for (int x = first_change(a, b, 0, width); x < width;) {
             // A run of changes, up to a gap of kGap unchanged pixels.
             const int left = x;
@@ -89,6 +85,38 @@ std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
         }
         open.swap(next);
     }
+    return areas;
+}
+
+bool same_layout(const Frame& frame, int w, int h, const std::array<std::uint8_t, 768>& dac) {
+    return frame.width == w && frame.height == h &&
+           frame.pixels.size() == std::size_t(w) * std::size_t(h) && frame.dac == dac;
+}
+
+}  // namespace
+
+std::vector<Rect> changed_areas(const Frame& now, const Frame& before) {
+    if (now.pixels.size() != std::size_t(now.width) * std::size_t(now.height) ||
+        !same_layout(before, now.width, now.height, now.dac))
+        return {Rect{0, 0, now.width, now.height}};
+    return areas_between(now.pixels.data(), before.pixels.data(), now.width, now.height);
+}
+
+std::vector<Rect> take_picture(Frame& shown, const std::uint8_t* pixels, int width, int height,
+                               const std::array<std::uint8_t, 768>& dac) {
+    if (!same_layout(shown, width, height, dac)) {
+        shown.width = width;
+        shown.height = height;
+        shown.pixels.assign(pixels, pixels + std::size_t(width) * std::size_t(height));
+        shown.dac = dac;
+        return {Rect{0, 0, width, height}};
+    }
+    std::vector<Rect> areas = areas_between(pixels, shown.pixels.data(), width, height);
+    for (const Rect& r : areas)
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            const std::size_t at = std::size_t(y) * std::size_t(width) + std::size_t(r.x);
+            std::memcpy(&shown.pixels[at], pixels + at, std::size_t(r.w));
+        }
     return areas;
 }
 

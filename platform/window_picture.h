@@ -1,6 +1,8 @@
 // What changed from one frame the window shows to the next.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/frame.h"
@@ -12,5 +14,10 @@ namespace pc {
 // few pixels apart share one, and a rectangle grows down while the next row has changes
 // that overlap it and are about as wide. The whole frame when the sizes or the DACs differ.
 std::vector<Rect> changed_areas(const Frame& now, const Frame& before);
+
+// The areas where a picture of width x height colour numbers with its DAC differs from
+// `shown`, which then holds it: only those areas are copied into it.
+std::vector<Rect> take_picture(Frame& shown, const std::uint8_t* pixels, int width, int height,
+                               const std::array<std::uint8_t, 768>& dac);
 
 }  // namespace pc

@@ -159,9 +159,14 @@ private:
 // Frames are compared in colour numbers, a quarter of the bytes of their colours; only
 // what changed is drawn, looked up in the DAC as it is scaled.
 void WindowFrontEnd::show(const Vga& vga) {
-    vga.scan_out(next_);
-    std::vector<Rect> changed = changed_areas(next_, shown_);
-    std::swap(next_, shown_);
+    std::vector<Rect> changed;
+    if (const std::uint8_t* picture = vga.plain_picture()) {  // compared where it lies
+        changed = take_picture(shown_, picture, 320, 200, vga.dac());
+    } else {
+        vga.scan_out(next_);
+        changed = changed_areas(next_, shown_);
+        std::swap(next_, shown_);
+    }
     if (changed.empty()) return;
     present(changed);
 }

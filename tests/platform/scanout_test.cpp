@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/machine.h"
@@ -112,6 +113,7 @@ TEST_F(ScanOut, Chain4PannedPastTheEndOfTheBlockWrapsToItsStart) {
 struct Shown {
     const char* name;
     void (*enter)();
+    bool plain;  // shown as it lies in display memory
 };
 
 void distinct_palette() {
@@ -128,9 +130,19 @@ void draw(std::uint32_t bytes) {
         pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 7 + off / 320));
 }
 
+void show_from(std::uint16_t start) {
+    crtc(0x0C, std::uint8_t(start >> 8));
+    crtc(0x0D, std::uint8_t(start & 0xFF));
+    pc::vga().latch_start_address();
+}
+
 const Shown kShown[] = {
-    {"mode 13h", [] { draw(64000); distinct_palette(); }},
-    {"mode 13h through a pixel mask", [] { draw(64000); distinct_palette(); pc::outp(0x3C6, 0xF3); }},
+    {"mode 13h", [] { draw(64000); distinct_palette(); }, true},
+    {"mode 13h from a start address, to the last byte of the block", [] { draw(65536); show_from(0x0180); distinct_palette(); }, true},
+    {"mode 13h past the end of the block", [] { draw(65536); show_from(0x0181); distinct_palette(); },
+     false},
+    {"mode 13h through a pixel mask", [] { draw(64000); distinct_palette(); pc::outp(0x3C6, 0xF3); },
+     false},
     {"the 80x50 block mode",
      [] {
          seq(0x04, 0x06);
@@ -139,7 +151,8 @@ const Shown kShown[] = {
          crtc(0x09, 0x47);
          draw(4000);
          distinct_palette();
-     }},
+     },
+     false},
     {"unchained at a start address",
      [] {
          seq(0x04, 0x06);
@@ -151,17 +164,17 @@ const Shown kShown[] = {
              for (std::uint32_t off = 0; off < 65536; ++off)
                  pc::poke(pc::kVideoSegment, std::uint16_t(off), std::uint8_t(off * 3 + 50u * p));
          }
-         crtc(0x0C, 0x12);
-         crtc(0x0D, 0x34);
-         pc::vga().latch_start_address();
+         show_from(0x1234);
          distinct_palette();
-     }},
+     },
+     false},
     {"text",
      [] {
          set_mode(0x03);
          pc::print("Colours \xDB\xC4 and a cursor\n");
          distinct_palette();
-     }},
+     },
+     false},
 };
 
 TEST_F(ScanOut, RgbFrameIsTheIndexedFrameThroughTheDacInEveryLayout) {
@@ -182,6 +195,20 @@ TEST_F(ScanOut, RgbFrameIsTheIndexedFrameThroughTheDacInEveryLayout) {
         ASSERT_EQ(rgb.pixels.size(), indexed.pixels.size());
         for (std::size_t i = 0; i < rgb.pixels.size(); ++i)
             ASSERT_EQ(rgb.pixels[i], pc::dac_to_rgb(&indexed.dac[indexed.pixels[i] * 3u])) << i;
+    }
+}
+
+TEST_F(ScanOut, APlainPictureIsTheFrameAsItLiesInDisplayMemory) {
+    for (const Shown& shown : kShown) {
+        SCOPED_TRACE(shown.name);
+        SetUp();
+        shown.enter();
+        const std::uint8_t* picture = pc::vga().plain_picture();
+        ASSERT_EQ(picture != nullptr, shown.plain);
+        if (!picture) continue;
+        const pc::Frame indexed = scan();
+        ASSERT_EQ(indexed.pixels.size(), 64000u);
+        EXPECT_TRUE(std::equal(indexed.pixels.begin(), indexed.pixels.end(), picture));
     }
 }
 

@@ -233,6 +233,28 @@ TEST(ChangedAreas, TheWholeFrameWhenNoColourIsKnownToStay) {
     EXPECT_EQ(changed_areas(recoloured, before), whole);
 }
 
+// A picture taken into the frame shown where it lies: its changed areas, and the frame shown
+// becomes the picture (only the areas copied when the size and DAC stay, else all of it).
+TEST(ChangedAreas, ATakenPictureIsShownWithTheAreasOfItsChanges) {
+    const Frame before = random_picture(320, 200, 5);
+    std::mt19937 random(6);
+    Frame dotted = before;
+    for (int n = 0; n < 60; ++n) dotted.pixels[random() % dotted.pixels.size()] = std::uint8_t(random());
+    Frame recoloured = dotted;
+    recoloured.dac[0] ^= 1;
+    const Frame smaller = numbers(100, 10, 3);
+    const Frame* pictures[] = {&before, &dotted, &recoloured, &smaller};
+    for (const Frame* picture : pictures) {
+        Frame shown = before;
+        EXPECT_EQ(take_picture(shown, picture->pixels.data(), picture->width, picture->height, picture->dac),
+                  changed_areas(*picture, before));
+        EXPECT_EQ(shown.width, picture->width);
+        EXPECT_EQ(shown.height, picture->height);
+        EXPECT_TRUE(shown.pixels == picture->pixels);
+        EXPECT_EQ(shown.dac, picture->dac);
+    }
+}
+
 // A wide change does not take in narrow changes below it, and a slanting line of changes
 // is covered by a few rectangles, each about as wide as the changes in its rows.
 TEST(ChangedAreas, StayAboutAsWideAsTheirChanges) {
