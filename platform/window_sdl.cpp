@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kDefaultWidth = 960;
 constexpr int kDefaultHeight = 720;
+constexpr std::int64_t kSdlUpkeepNs = 1'000'000'000;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 // Written to by a signal, so that a wait for events sees it (the self-pipe).
@@ -134,6 +135,8 @@ private:
     bool begin_drawing(Canvas& canvas);
     void finish_drawing();
     void lay_out(SDL_Surface* surface);
+    bool events_for_sdl();
+    void handle(const SDL_Event& event);
     void key_down(const SDL_KeyboardEvent& key);
     void toggle_fullscreen();
 
@@ -154,6 +157,7 @@ private:
     SDL_Rect windowed_{};
     Typematic typematic_;
     std::int64_t start_ns_;
+    std::int64_t sdl_pumped_ns_ = 0;  // when SDL last read events
 };
 
 // Frames are compared in colour numbers, a quarter of the bytes of their colours; only
@@ -263,30 +267,45 @@ void WindowFrontEnd::finish_drawing() {
     else if (!drawn_.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), int(drawn_.size()));
 }
 
+// SDL reads the connection at least twice each time it looks for events; with the shared
+// image it is asked only when there are events for it, and once a second for its own upkeep
+// (keeping the screensaver off).
+bool WindowFrontEnd::events_for_sdl() {
+    const std::int64_t now = monotonic_ns();
+    const bool waiting = !image_ || image_->events_waiting() ||
+                         SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ||
+                         now - sdl_pumped_ns_ >= kSdlUpkeepNs;
+    if (waiting) sdl_pumped_ns_ = now;
+    return waiting;
+}
+
 void WindowFrontEnd::pump_events() {
     if (g_interrupted) pc::exit(0);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-            pc::exit(0);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic_.stop();
-            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
-            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw_ = true;
-            break;
-        case SDL_KEYDOWN:
-            key_down(event.key);
-            break;
-        case SDL_KEYUP:
-            typematic_.release(event.key.keysym.scancode);
-            break;
-        default:
-            break;
-        }
-    }
+    if (events_for_sdl())
+        while (SDL_PollEvent(&event)) handle(event);
     if (std::optional<KeyCode> repeat = typematic_.due(monotonic_ns())) keys_.type(*repeat);
     if (redraw_ || exposed_) present({});
+}
+
+void WindowFrontEnd::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        pc::exit(0);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic_.stop();
+        else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw_ = true;
+        break;
+    case SDL_KEYDOWN:
+        key_down(event.key);
+        break;
+    case SDL_KEYUP:
+        typematic_.release(event.key.keysym.scancode);
+        break;
+    default:
+        break;
+    }
 }
 
 void WindowFrontEnd::key_down(const SDL_KeyboardEvent& key) {

@@ -99,7 +99,9 @@ struct SharedImage::State {
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
     bool attached = false;
+    int completion = 0;  // the event type of the server's word on a put
     unsigned long last_put = 0;  // the request number of the last put, 0: none waiting
+    bool read = false;  // the connection was read since the last events_waiting
 
     ~State() {
         if (attached) XShmDetach(display, &segment);
@@ -145,6 +147,7 @@ std::unique_ptr<SharedImage> SharedImage::create(SDL_Window* window, int w, int 
     if (g_request_failed) s.attached = false;
     if (!s.attached) return nullptr;
     s.gc = XCreateGC(s.display, s.window, 0, nullptr);
+    s.completion = XShmGetEventBase(s.display) + ShmCompletion;
     return std::unique_ptr<SharedImage>(new SharedImage(std::move(state)));
 }
 
@@ -162,8 +165,10 @@ void SharedImage::wait_read() {
     State& s = *state_;
     if (s.last_put == 0) return;
     // The server's word that it did the put (or anything after it) may have come already.
-    if (LastKnownRequestProcessed(s.display) < s.last_put)
+    if (LastKnownRequestProcessed(s.display) < s.last_put) {
         XEventsQueued(s.display, QueuedAfterReading);
+        s.read = true;
+    }
     if (LastKnownRequestProcessed(s.display) < s.last_put) XSync(s.display, False);
     s.last_put = 0;
 }
@@ -178,7 +183,21 @@ void SharedImage::put(const SDL_Rect* areas, int count) {
                      unsigned(r.h), i == count - 1);
     }
     s.last_put = NextRequest(s.display) - 1;
-    XFlush(s.display);
+    XFlush(s.display);  // reads what has come, too
+    s.read = true;
+}
+
+bool SharedImage::events_waiting() {
+    State& s = *state_;
+    if (!s.read) XEventsQueued(s.display, QueuedAfterReading);
+    s.read = false;
+    XEvent event;
+    while (XEventsQueued(s.display, QueuedAlready) > 0) {
+        XPeekEvent(s.display, &event);
+        if (event.type != s.completion) return true;
+        XNextEvent(s.display, &event);
+    }
+    return false;
 }
 
 void SharedImage::forget_server() {

@@ -46,6 +46,10 @@ public:
     void wait_read();
     // Sends these areas of the image to the window.
     void put(const SDL_Rect* areas, int count);
+    // Reads what the server has sent, unless sending the last put did, and takes the
+    // server's word on puts off the head of Xlib's event queue. Whether events are left
+    // there for SDL.
+    bool events_waiting();
     // The connection is gone: the image is freed here only, without a word to the server.
     void forget_server();
 
