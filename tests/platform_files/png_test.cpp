@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,7 +58,10 @@ Decoded decode(const std::string& path) {
 class PngTest : public testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove(path_); }
-    const std::string path_ = testing::TempDir() + "pc_png_test.png";
+    // One file for each test: ctest runs them at the same time.
+    const std::string path_ = testing::TempDir() + "pc_png_test_" +
+                              testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                              std::to_string(getpid()) + ".png";
 };
 
 TEST_F(PngTest, WritesPixelsAndPaletteAsIndexedPng) {
