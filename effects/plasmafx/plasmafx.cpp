@@ -152,12 +152,14 @@ void init() {
 void drawplasma() {
     std::uint16_t where = 0;
     std::uint8_t tmov3 = mov3, tmov4 = mov4;
+    const bool patterned = background == 1;
     for (int y = 0; y < kRows; ++y) {
         std::uint8_t tmov1 = mov1, tmov2 = mov2;
+        // The row's share of every block's sum, the same for the whole row.
+        const std::uint8_t row = std::uint8_t(costbl[tmov3] + costbl[tmov4] + costbl[y]);
         for (int x = 0; x < kColumns; ++x) {
-            std::uint8_t col = std::uint8_t(costbl[tmov1] + costbl[tmov2] + costbl[tmov3] +
-                                            costbl[tmov4] + costbl[y] + costbl[x]);
-            if (background == 1) col = std::uint8_t(col + bkg[y][x]);
+            std::uint8_t col = std::uint8_t(costbl[tmov1] + costbl[tmov2] + row + costbl[x]);
+            if (patterned) col = std::uint8_t(col + bkg[y][x]);
             pc::poke(pc::kVideoSegment, where++, col);
             tmov1 = std::uint8_t(tmov1 + 4);
             tmov2 = std::uint8_t(tmov2 + 3);
